@@ -1,0 +1,60 @@
+#include "geometry/normalisation.h"
+
+#include "geometry/round_to_int.h"
+
+namespace mirabo {
+namespace {
+
+int32_t SignedMove(int32_t byte) { return byte < 128 ? byte : byte - 256; }
+
+bool IsEndMarker(const CStitchPoint& p) { return p.x == kEndMarkerX && p.y == kEndMarkerY; }
+
+}  // namespace
+
+void MakeAbsolute(CStitchPoint* points) {
+  int32_t sumX = 0;
+  int32_t sumY = 0;
+  int r = 0;
+  int w = 0;
+  while (!IsEndMarker(points[r])) {
+    uint8_t attribute = points[r].attribute;
+    if (points[r].x == 128) {
+      attribute = static_cast<uint8_t>(points[r].y);
+      ++r;
+      // The reader writes (128, 16) only as its end marker: an escape with no
+      // move behind it has nothing to apply to and is dropped.
+      if (IsEndMarker(points[r])) break;
+    }
+    sumX += SignedMove(points[r].x);
+    sumY += SignedMove(points[r].y);
+    points[w].SetPoint(sumX, sumY, attribute);
+    ++w;
+    ++r;
+  }
+  points[w].SetPoint(0, 0, kAttrEnd);
+}
+
+void FlipVertical(CStitchPoint* points) {
+  for (CStitchPoint* p = points; p->attribute != kAttrEnd; ++p) {
+    if (p->attribute == kAttrStitch) p->y = Wrap32(-int64_t{p->y});
+  }
+}
+
+void ApplyReduction(CStitchPoint* points, int reduction) {
+  // A product, not a division by 100: the two differ in the last bit for
+  // some percentages, and that moves points by a pixel.
+  const double factor = reduction * 0.01;
+  for (CStitchPoint* p = points; p->attribute != kAttrEnd; ++p) {
+    p->x = TruncateToInt(p->x * factor);
+    p->y = TruncateToInt(p->y * factor);
+  }
+}
+
+void NormaliseDesign(CStitchPoint* points, int reduction, BoundingBox& rawBox) {
+  MakeAbsolute(points);
+  FlipVertical(points);
+  ApplyReduction(points, reduction);
+  ComputeBounds(points, rawBox);
+}
+
+}  // namespace mirabo

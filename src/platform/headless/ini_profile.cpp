@@ -1,0 +1,102 @@
+#include "platform/headless/ini_profile.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace mirabo {
+namespace {
+
+std::string Trim(const std::string& text) {
+  const char* blanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  const size_t last = text.find_last_not_of(blanks);
+  return text.substr(first, last - first + 1);
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A whole decimal number as a registry DWORD would hold it: values up to
+// 4294967295 wrap into the signed range.
+bool ParseDword(const std::string& text, int& value) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long long parsed = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || end == text.c_str()) return false;
+  if (parsed < INT32_MIN || parsed > int64_t{UINT32_MAX}) return false;
+  value = static_cast<int32_t>(static_cast<uint32_t>(parsed));
+  return true;
+}
+
+}  // namespace
+
+IniProfile IniProfile::FromText(const std::string& text) {
+  IniProfile profile;
+  std::istringstream lines(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);
+  Section* current = nullptr;
+  std::string line;
+  while (std::getline(lines, line)) {
+    line = Trim(line);
+    if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      profile.m_sections.push_back({Trim(line.substr(1, line.size() - 2)), {}});
+      current = &profile.m_sections.back();
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (current == nullptr || equals == std::string::npos) continue;
+    current->values.emplace_back(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+  }
+  return profile;
+}
+
+bool IniProfile::Load(const std::string& path, IniProfile& profile) {
+  profile = IniProfile();
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) return true;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) return false;
+  profile = FromText(text.str());
+  return true;
+}
+
+const std::string* IniProfile::Find(const std::string& section, const std::string& name) const {
+  // The first occurrence wins, as with the system's own INI reader.
+  for (const Section& s : m_sections) {
+    if (!EqualsIgnoringCase(s.name, section)) continue;
+    for (const auto& [valueName, value] : s.values) {
+      if (EqualsIgnoringCase(valueName, name)) return &value;
+    }
+  }
+  return nullptr;
+}
+
+int IniProfile::GetProfileInt(const std::string& section, const std::string& name, int defaultValue) {
+  const std::string* text = Find(section, name);
+  int value = defaultValue;
+  if (text == nullptr || !ParseDword(*text, value)) return defaultValue;
+  return value;
+}
+
+std::string IniProfile::GetProfileString(const std::string& section, const std::string& name,
+                                         const std::string& defaultValue) {
+  const std::string* text = Find(section, name);
+  return text != nullptr ? *text : defaultValue;
+}
+
+}  // namespace mirabo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/input_file.h"
+
+namespace mirabo {
+
+// Opens files through the C library: read only, binary. A directory counts as
+// a file that cannot be opened.
+class StdFileOpener : public FileOpener {
+ public:
+  std::unique_ptr<InputFile> OpenForReading(const std::string& path) override;
+};
+
+}  // namespace mirabo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/input_file.h"
+#include "platform/profile.h"
+#include "platform/random_generator.h"
+#include "platform/screen_metrics.h"
+
+namespace mirabo {
+
+// What the core asks of the platform, handed to the saver window object by the
+// program that builds it (the real application, the vxf tool or a test).
+struct PlatformServices {
+  Profile& profile;
+  FileOpener& files;
+  ScreenMetrics& screen;
+  RandomGenerator& random;
+};
+
+}  // namespace mirabo

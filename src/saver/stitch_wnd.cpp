@@ -1,0 +1,60 @@
+#include "saver/stitch_wnd.h"
+
+#include <algorithm>
+
+#include "design/thread_color_table.h"
+#include "geometry/normalisation.h"
+#include "geometry/showing.h"
+
+namespace mirabo {
+
+CStitchWnd::CStitchWnd(bool autoDelete, const PlatformServices& services) : m_services(services) {
+  std::fill(std::begin(m_crColors), std::end(m_crColors), CThreadColorTable().LookupThreadColor(0));
+  std::fill(std::begin(m_nPlayList), std::end(m_nPlayList), -1);
+  m_pRawPoints.reset(new CStitchPoint[kPointCapacity]());
+  m_pDisplayPoints.reset(new CStitchPoint[kPointCapacity]());
+  m_bAutoDelete = autoDelete ? 1 : 0;
+
+  const SaverSettings settings = ReadSaverSettings(services.profile);
+  m_nPenSize = settings.penSize;
+  m_nRotation = settings.rotation;
+  m_nTimerPeriod = settings.timerPeriod;
+  m_nReduction = settings.reduction;
+  m_nHoldTime = settings.holdTime;
+  m_nDrawStep = settings.drawStep;
+  m_nFileCount = settings.fileCount;
+  m_strFiles = settings.files;
+}
+
+CStitchWnd::~CStitchWnd() {
+  m_pDisplayPoints.reset();
+  m_pRawPoints.reset();
+}
+
+int CStitchWnd::ReadDesign() {
+  m_nPointCount = 0;
+  const std::unique_ptr<InputFile> file = m_services.files.OpenForReading(m_szFileName);
+  if (!file) {
+    m_readStatus = VxfReadStatus::kCannotOpen;
+    return 0;
+  }
+  const VxfReadResult read = ReadVxf(*file, m_pRawPoints.get());
+  m_readStatus = read.status;
+  if (read.status != VxfReadStatus::kOk) return 0;
+
+  // Colours change only for a design that was read whole, so a refused file
+  // leaves the previous design's colours in place.
+  const CThreadColorTable colorTable;
+  for (int32_t i = 0; i < read.header.colorCount; ++i) m_crColors[i] = colorTable.LookupThreadColor(read.threads[i]);
+  if (read.header.colorCount > 0) m_nColorCount = read.header.colorCount;
+  m_nPointCount = read.pointCount;
+  NormaliseDesign(m_pRawPoints.get(), m_nReduction, m_rawBox);
+  return 1;
+}
+
+void CStitchWnd::PrepareShowing() {
+  mirabo::PrepareShowing(m_pRawPoints.get(), m_rawBox, m_nRotation, m_services.screen.GetScreenSize(),
+                         m_services.random, m_pDisplayPoints.get(), m_displayBox, offsetX, offsetY);
+}
+
+}  // namespace mirabo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "design/colorref.h"
+#include "design/stitch_point.h"
+#include "design/vxf_format.h"
+#include "design/vxf_reader.h"
+#include "geometry/bounding_box.h"
+#include "platform/platform_services.h"
+#include "saver/saver_settings.h"
+
+namespace mirabo {
+
+// The drawing window object and the saver state it owns: settings and design
+// list, the design being shown and the progress of its drawing.
+class CStitchWnd {
+ public:
+  static constexpr int kFileNameSize = 260;
+
+  // Reads the settings once and allocates both point buffers for the object's life.
+  CStitchWnd(bool autoDelete, const PlatformServices& services);
+  virtual ~CStitchWnd();
+  CStitchWnd(const CStitchWnd&) = delete;
+  CStitchWnd& operator=(const CStitchWnd&) = delete;
+
+  // Reads the file named by m_szFileName into the colour list and the raw
+  // buffer and normalises it. 1 on success; 0 when the file cannot be opened
+  // or is not a readable design (m_readStatus says which).
+  int ReadDesign();
+  // Turns and places the read design into the display buffer for one showing.
+  void PrepareShowing();
+
+  // Window geometry.
+  int32_t m_bPreview = 0;
+  double m_dScale = 1.0;
+  // Drawing progress.
+  int32_t m_nColorIndex = 0;
+  int32_t m_nNextPoint = 0;
+  // The current showing.
+  int32_t offsetX = 0;
+  int32_t offsetY = 0;
+  BoundingBox m_displayBox;
+  BoundingBox m_rawBox;
+  // Unknown-thread black until a design names its colours.
+  COLORREF m_crColors[kMaxColors];
+  int32_t m_nColorCount = 0;  // colours of the current design
+  int32_t m_nPointCount = 0;
+  VxfReadStatus m_readStatus = VxfReadStatus::kOk;
+  // Decorations and play list.
+  int32_t m_nCornerOrder[4] = {-1, -1, -1, -1};
+  char m_szFileName[kFileNameSize] = {};  // UTF-8
+  int32_t m_nPlayList[kMaxDesignFiles];
+  int32_t m_bAutoDelete = 0;
+  // Settings, fixed for the object's life.
+  int32_t m_nFileCount = 1;
+  std::array<std::string, kMaxDesignFiles> m_strFiles;
+  int32_t m_nDrawStep = 3;
+  int32_t m_nHoldTime = 100;
+  int32_t m_nReduction = 60;
+  int32_t m_nTimerPeriod = 30;
+  int32_t m_nRotation = 1;
+  int32_t m_nPenSize = 1;
+  // The two point buffers, kPointCapacity entries each.
+  std::unique_ptr<CStitchPoint[]> m_pDisplayPoints;
+  std::unique_ptr<CStitchPoint[]> m_pRawPoints;
+  // Logo and caption.
+  int32_t m_nLogoX = 0;
+  int32_t m_nLogoY = 0;
+  int32_t m_nCaptionRange = 0;
+  int32_t m_nScreenWidth = 0;
+  int32_t m_nScreenHeight = 0;
+
+ protected:
+  PlatformServices m_services;
+};
+
+}  // namespace mirabo

@@ -1,0 +1,71 @@
+#include "arguments.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace mirabo::vxf {
+namespace {
+
+template <typename T>
+bool ParseWhole(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end && !text.empty();
+}
+
+}  // namespace
+
+Arguments::Arguments(std::vector<std::string> words, std::vector<std::string> optionNames) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word.rfind("--", 0) != 0) {
+      m_positional.push_back(word);
+      continue;
+    }
+    const std::string name = word.substr(2);
+    const bool known = std::find(optionNames.begin(), optionNames.end(), name) != optionNames.end();
+    if (!known || i + 1 >= words.size() || Value(name)) {
+      m_ok = false;
+      return;
+    }
+    m_options.emplace_back(name, words[++i]);
+  }
+}
+
+std::optional<std::string> Arguments::Value(const std::string& name) const {
+  for (const auto& [optionName, value] : m_options) {
+    if (optionName == name) return value;
+  }
+  return std::nullopt;
+}
+
+int32_t Arguments::Int(const std::string& name, int32_t fallback) {
+  const auto text = Value(name);
+  int32_t value = fallback;
+  if (text && !ParseWhole(*text, value)) m_ok = false;
+  return value;
+}
+
+uint32_t Arguments::Seed(const std::string& name, uint32_t fallback) {
+  const auto text = Value(name);
+  uint32_t value = fallback;
+  if (text && !ParseWhole(*text, value)) m_ok = false;
+  return value;
+}
+
+ScreenSize Arguments::Screen(const std::string& name, ScreenSize fallback) {
+  const auto text = Value(name);
+  if (!text) return fallback;
+  const size_t x = text->find('x');
+  ScreenSize size;
+  constexpr int kLargest = 100000;
+  if (x == std::string::npos || !ParseWhole(text->substr(0, x), size.width) ||
+      !ParseWhole(text->substr(x + 1), size.height) || size.width < 1 || size.height < 1 || size.width > kLargest ||
+      size.height > kLargest) {
+    m_ok = false;
+    return fallback;
+  }
+  return size;
+}
+
+}  // namespace mirabo::vxf

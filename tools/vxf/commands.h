@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mirabo::vxf {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;  // main prints the usage text
+
+// Each takes the words after the command's name and returns the exit status.
+int RunInfo(const std::vector<std::string>& words);
+int RunDump(const std::vector<std::string>& words);
+int RunPrepare(const std::vector<std::string>& words);
+
+}  // namespace mirabo::vxf

@@ -1,0 +1,51 @@
+// vxf: inspects design files and shows what the saver makes of them.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vxf info FILE\n"
+    "       vxf dump FILE [--reduction N]\n"
+    "       vxf prepare FILE [--reduction N] [--rotation R] [--seed S] [--screen WxH]\n"
+    "       vxf --help\n"
+    "\n"
+    "  info     header, thread list, stitch counts and extent of a design file\n"
+    "  dump     the normalised point list (X Y ATTR) and its box; size in percent (default 60)\n"
+    "  prepare  one showing: the turned and placed point list, its box and offset\n"
+    "           (defaults: reduction 60, rotation 1, seed 1, screen 1024x768)\n";
+
+struct Command {
+  const char* name;
+  int (*run)(const std::vector<std::string>&);
+};
+
+constexpr Command kCommands[] = {
+    {"info", mirabo::vxf::RunInfo},
+    {"dump", mirabo::vxf::RunDump},
+    {"prepare", mirabo::vxf::RunPrepare},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return mirabo::vxf::kExitOk;
+  }
+  if (argc >= 2) {
+    const std::vector<std::string> words(argv + 2, argv + argc);
+    for (const Command& command : kCommands) {
+      if (std::strcmp(argv[1], command.name) != 0) continue;
+      const int status = command.run(words);
+      if (status == mirabo::vxf::kExitUsage) std::fputs(kUsage, stderr);
+      return status;
+    }
+  }
+  std::fputs(kUsage, stderr);
+  return mirabo::vxf::kExitUsage;
+}
