@@ -12,3 +12,8 @@ if(MIRABO_SANITIZE)
   target_compile_options(mirabo_options INTERFACE ${_sanitizers})
   target_link_options(mirabo_options INTERFACE ${_sanitizers})
 endif()
+
+# Coverage for the fuzzer reaches into every library it links.
+if(MIRABO_BUILD_FUZZ)
+  target_compile_options(mirabo_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

@@ -35,6 +35,12 @@ class ByteStream {
   }
 
   bool ReadPair(uint8_t& first, uint8_t& second) {
+    if (m_len - m_pos >= 2) {  // the common case, without a copy
+      first = m_buffer[m_pos];
+      second = m_buffer[m_pos + 1];
+      m_pos += 2;
+      return true;
+    }
     uint8_t pair[2];
     if (!ReadExact(pair, 2)) return false;
     first = pair[0];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -17,6 +18,15 @@ struct BoundingBox {
 
   // True when no stitch point was measured: the initial values stand.
   bool IsEmpty() const { return minX > maxX; }
+
+  // Widens the box by a point if it is a stitch.
+  void Include(const CStitchPoint& p) {
+    if (p.attribute != kAttrStitch) return;
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
 };
 
 // The box of the stitch points before the first end entry.

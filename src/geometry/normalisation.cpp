@@ -9,6 +9,19 @@ int32_t SignedMove(int32_t byte) { return byte < 128 ? byte : byte - 256; }
 
 bool IsEndMarker(const CStitchPoint& p) { return p.x == kEndMarkerX && p.y == kEndMarkerY; }
 
+void FlipPoint(CStitchPoint& p) {
+  if (p.attribute == kAttrStitch) p.y = Wrap32(-int64_t{p.y});
+}
+
+// A product with reduction * 0.01, not a division by 100: the two differ in
+// the last bit for some percentages, and that moves points by a pixel.
+double ReductionFactor(int reduction) { return reduction * 0.01; }
+
+void ReducePoint(CStitchPoint& p, double factor) {
+  p.x = TruncateToInt(p.x * factor);
+  p.y = TruncateToInt(p.y * factor);
+}
+
 }  // namespace
 
 void MakeAbsolute(CStitchPoint* points) {
@@ -35,26 +48,25 @@ void MakeAbsolute(CStitchPoint* points) {
 }
 
 void FlipVertical(CStitchPoint* points) {
-  for (CStitchPoint* p = points; p->attribute != kAttrEnd; ++p) {
-    if (p->attribute == kAttrStitch) p->y = Wrap32(-int64_t{p->y});
-  }
+  for (CStitchPoint* p = points; p->attribute != kAttrEnd; ++p) FlipPoint(*p);
 }
 
 void ApplyReduction(CStitchPoint* points, int reduction) {
-  // A product, not a division by 100: the two differ in the last bit for
-  // some percentages, and that moves points by a pixel.
-  const double factor = reduction * 0.01;
-  for (CStitchPoint* p = points; p->attribute != kAttrEnd; ++p) {
-    p->x = TruncateToInt(p->x * factor);
-    p->y = TruncateToInt(p->y * factor);
-  }
+  const double factor = ReductionFactor(reduction);
+  for (CStitchPoint* p = points; p->attribute != kAttrEnd; ++p) ReducePoint(*p, factor);
 }
 
 void NormaliseDesign(CStitchPoint* points, int reduction, BoundingBox& rawBox) {
   MakeAbsolute(points);
-  FlipVertical(points);
-  ApplyReduction(points, reduction);
-  ComputeBounds(points, rawBox);
+  // Flip, reduce and measure each point in one pass rather than three.
+  const double factor = ReductionFactor(reduction);
+  BoundingBox box;
+  for (CStitchPoint* p = points; p->attribute != kAttrEnd; ++p) {
+    FlipPoint(*p);
+    ReducePoint(*p, factor);
+    box.Include(*p);
+  }
+  rawBox = box;
 }
 
 }  // namespace mirabo

@@ -15,13 +15,18 @@ int DrawRotationDegrees(int rotation, RandomGenerator& random) {
   }
 }
 
-void RotateDesign(const CStitchPoint* rawPoints, const BoundingBox& rawBox, int rotation, RandomGenerator& random,
-                  CStitchPoint* displayPoints) {
+void RotateAndMeasureDesign(const CStitchPoint* rawPoints, const BoundingBox& rawBox, int rotation,
+                            RandomGenerator& random, CStitchPoint* displayPoints, BoundingBox& displayBox) {
   const CStitchPoint* source = rawPoints;
   CStitchPoint* target = displayPoints;
+  BoundingBox box;
   if (rotation == 0) {
-    for (; source->attribute != kAttrEnd; ++source, ++target) *target = *source;
+    for (; source->attribute != kAttrEnd; ++source, ++target) {
+      *target = *source;
+      box.Include(*target);
+    }
     *target = *source;
+    displayBox = box;
     return;
   }
 
@@ -39,8 +44,16 @@ void RotateDesign(const CStitchPoint* rawPoints, const BoundingBox& rawBox, int 
     const double turnedY = dy * cosTheta - dx * sinTheta;
     target->SetPoint(Wrap32(RoundToInt(turnedX) + centreX), Wrap32(RoundToInt(turnedY) + centreY),
                      source->attribute);
+    box.Include(*target);
   }
   *target = *source;
+  displayBox = box;
+}
+
+void RotateDesign(const CStitchPoint* rawPoints, const BoundingBox& rawBox, int rotation, RandomGenerator& random,
+                  CStitchPoint* displayPoints) {
+  BoundingBox unused;
+  RotateAndMeasureDesign(rawPoints, rawBox, rotation, random, displayPoints, unused);
 }
 
 }  // namespace mirabo

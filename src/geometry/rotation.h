@@ -21,4 +21,8 @@ int DrawRotationDegrees(int rotation, RandomGenerator& random);
 void RotateDesign(const CStitchPoint* rawPoints, const BoundingBox& rawBox, int rotation, RandomGenerator& random,
                   CStitchPoint* displayPoints);
 
+// RotateDesign, measuring the turned stitch points in the same pass.
+void RotateAndMeasureDesign(const CStitchPoint* rawPoints, const BoundingBox& rawBox, int rotation,
+                            RandomGenerator& random, CStitchPoint* displayPoints, BoundingBox& displayBox);
+
 }  // namespace mirabo

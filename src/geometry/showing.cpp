@@ -17,8 +17,7 @@ void MoveStitches(CStitchPoint* points, int32_t offsetX, int32_t offsetY) {
 void PrepareShowing(const CStitchPoint* rawPoints, const BoundingBox& rawBox, int rotation, ScreenSize screen,
                     RandomGenerator& random, CStitchPoint* displayPoints, BoundingBox& displayBox, int32_t& offsetX,
                     int32_t& offsetY) {
-  RotateDesign(rawPoints, rawBox, rotation, random, displayPoints);
-  ComputeBounds(displayPoints, displayBox);
+  RotateAndMeasureDesign(rawPoints, rawBox, rotation, random, displayPoints, displayBox);
   PlaceDesign(displayBox, screen, random, offsetX, offsetY);
   MoveStitches(displayPoints, offsetX, offsetY);
 }

@@ -66,6 +66,8 @@ bool IniProfile::Load(const std::string& path, IniProfile& profile) {
   profile = IniProfile();
   std::error_code error;
   if (!std::filesystem::exists(path, error) && !error) return true;
+  // A directory opens like a file here and then reads as empty.
+  if (std::filesystem::is_directory(path, error)) return false;
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   std::ostringstream text;

@@ -1,0 +1,40 @@
+# Runs GENERATOR into a fresh OUT_DIR and fails unless it writes exactly the
+# *.vxf files of REF_DIR, byte for byte.
+#   cmake -DGENERATOR=... -DOUT_DIR=... -DREF_DIR=... -P compare_sample_designs.cmake
+
+foreach(variable GENERATOR OUT_DIR REF_DIR)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "compare_sample_designs: ${variable} is not set")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${OUT_DIR}")
+file(MAKE_DIRECTORY "${OUT_DIR}")
+execute_process(COMMAND "${GENERATOR}" "${OUT_DIR}" RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${GENERATOR} failed (${status}): ${errors}")
+endif()
+
+file(GLOB generated LIST_DIRECTORIES true RELATIVE "${OUT_DIR}" "${OUT_DIR}/*")
+file(GLOB committed RELATIVE "${REF_DIR}" "${REF_DIR}/*.vxf")
+list(SORT generated)
+list(SORT committed)
+if(NOT generated STREQUAL committed)
+  message(FATAL_ERROR "the generator writes [${generated}] but ${REF_DIR} holds [${committed}]")
+endif()
+if(generated STREQUAL "")
+  message(FATAL_ERROR "the generator wrote nothing")
+endif()
+
+set(differing "")
+foreach(name IN LISTS generated)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT_DIR}/${name}" "${REF_DIR}/${name}"
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differing "${name}")
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "regenerated designs differ from ${REF_DIR}: ${differing}\n"
+                      "If the change is intended, run designgen into res/designs.")
+endif()

@@ -1,0 +1,329 @@
+#include "saver/stitch_wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design/vxf_writer.h"
+#include "platform/headless/fixed_screen.h"
+#include "platform/headless/ini_profile.h"
+#include "platform/headless/memory_input_file.h"
+#include "platform/headless/std_file_opener.h"
+#include "point_list_fixture.h"
+#include "vxf_fixture.h"
+
+namespace mirabo {
+namespace {
+
+// Thread colours in palette-relative form, written out from the thread table.
+constexpr COLORREF kThread4Orange = 0x020066FF;  // 255, 102, 0
+constexpr COLORREF kThread12Blue = 0x02842F0B;   // 11, 47, 132
+constexpr COLORREF kThread2White = 0x02FFFFFF;
+constexpr COLORREF kThread10Red = 0x020000FF;
+constexpr COLORREF kUnknownThreadBlack = 0x02000000;
+
+using test::Entry;
+
+// The entries of a normalised list up to and including its end entry.
+std::vector<Entry> PointsUpToEnd(const CStitchPoint* points) {
+  std::vector<Entry> list;
+  for (int i = 0; i < kPointCapacity; ++i) {
+    list.push_back(test::EntryOf(points[i]));
+    if (points[i].attribute == kAttrEnd) break;
+  }
+  return list;
+}
+
+std::vector<COLORREF> FirstColors(const CStitchWnd& wnd, int count) {
+  return {wnd.m_crColors, wnd.m_crColors + count};
+}
+
+void ExpectBox(const BoundingBox& box, int32_t minX, int32_t maxY, int32_t maxX, int32_t minY) {
+  EXPECT_EQ(box.minX, minX);
+  EXPECT_EQ(box.maxY, maxY);
+  EXPECT_EQ(box.maxX, maxX);
+  EXPECT_EQ(box.minY, minY);
+}
+
+// The run time's generator, written out again so that expected positions do
+// not come from the code under test.
+struct ReferenceRand {
+  uint32_t state;
+  int Next() {
+    state = state * 214013u + 2531011u;
+    return static_cast<int>((state >> 16) & 32767u);
+  }
+};
+
+// A stitch of (10, -10), a colour change moving by (5, 5), the end code.
+// At Reduction 60 it normalises to (6, 6, 0), (9, -3, 1), end.
+std::vector<uint8_t> WorkedExample(std::vector<int32_t> threads) {
+  return test::VxfFile({10, 246, 0x80, 0x01, 5, 5, 0x80, 0x10}, std::move(threads));
+}
+
+const std::vector<Entry> kWorkedExampleAt60 = {{6, 6, 0}, {9, -3, 1}, {0, 0, 255}};
+
+// `pairs` stitches of (+1, 0) and the end code.
+std::vector<uint8_t> LongDesign(int pairs) {
+  VxfFileImage image;
+  image.threads = {2};
+  for (int i = 0; i < pairs; ++i) image.stream.insert(image.stream.end(), {1, 0});
+  image.stream.insert(image.stream.end(), {0x80, 0x10});
+  image.stitchCount = pairs;
+  return EncodeVxf(image);
+}
+
+class StitchWndTest : public testing::Test {
+ protected:
+  std::unique_ptr<CStitchWnd> MakeWindow(const std::string& ini = "", bool autoDelete = true) {
+    m_profile = IniProfile::FromText(ini);
+    return std::make_unique<CStitchWnd>(autoDelete, PlatformServices{m_profile, m_files, m_screen, m_random});
+  }
+
+  static int Read(CStitchWnd& wnd, const std::string& path) {
+    std::strncpy(wnd.m_szFileName, path.c_str(), CStitchWnd::kFileNameSize - 1);
+    return wnd.ReadDesign();
+  }
+
+  IniProfile m_profile;
+  MemoryFileOpener m_files;
+  FixedScreen m_screen{{1024, 768}};
+  RandomGenerator m_random;
+};
+
+TEST_F(StitchWndTest, ConstructorReadsSettingsAndStartsIdle) {
+  const auto wnd = MakeWindow(
+      "[Config]\nPenSize=2\nRotation=3\nDrawSpeed=7\nReduction=45\nHoldTime=250\nDrawStep=0\n"
+      "[Display File List]\nFile01=a.vxf\nFile02=b.vxf\n");
+  EXPECT_EQ(wnd->m_nPenSize, 2);
+  EXPECT_EQ(wnd->m_nRotation, 3);
+  EXPECT_EQ(wnd->m_nTimerPeriod, 70);
+  EXPECT_EQ(wnd->m_nReduction, 45);
+  EXPECT_EQ(wnd->m_nHoldTime, 250);
+  EXPECT_EQ(wnd->m_nDrawStep, 1);
+  EXPECT_EQ(wnd->m_nFileCount, 2);
+  EXPECT_EQ(wnd->m_strFiles[0], "a.vxf");
+  EXPECT_EQ(wnd->m_strFiles[1], "b.vxf");
+  EXPECT_EQ(wnd->m_strFiles[2], "");
+  EXPECT_EQ(wnd->m_bAutoDelete, 1);
+  EXPECT_EQ(wnd->m_nColorIndex, 0);
+  EXPECT_EQ(wnd->m_nNextPoint, 0);
+  ASSERT_NE(wnd->m_pRawPoints, nullptr);
+  ASSERT_NE(wnd->m_pDisplayPoints, nullptr);
+  EXPECT_NE(wnd->m_pRawPoints.get(), wnd->m_pDisplayPoints.get());
+
+  EXPECT_EQ(MakeWindow("", false)->m_bAutoDelete, 0);
+}
+
+TEST_F(StitchWndTest, EmptyProfileGivesDefaultSettings) {
+  const auto wnd = MakeWindow();
+  EXPECT_EQ(wnd->m_nPenSize, 1);
+  EXPECT_EQ(wnd->m_nRotation, 1);
+  EXPECT_EQ(wnd->m_nTimerPeriod, 30);
+  EXPECT_EQ(wnd->m_nReduction, 60);
+  EXPECT_EQ(wnd->m_nHoldTime, 100);
+  EXPECT_EQ(wnd->m_nDrawStep, 3);
+  EXPECT_EQ(wnd->m_nFileCount, 1);
+  EXPECT_EQ(wnd->m_strFiles[0], "C:\\Program Files\\Harrowby\\Saver1\\Designs\\mirabo.vxf");
+}
+
+TEST_F(StitchWndTest, ReadDesignNormalisesIntoTheRawBufferAndConvertsColours) {
+  m_files.Add("d.vxf", WorkedExample({4, 12, 80}));
+  const auto wnd = MakeWindow();
+  ASSERT_EQ(Read(*wnd, "d.vxf"), 1);
+  EXPECT_EQ(wnd->m_readStatus, VxfReadStatus::kOk);
+  EXPECT_EQ(wnd->m_nPointCount, 4);  // three pairs and the end marker
+  EXPECT_EQ(PointsUpToEnd(wnd->m_pRawPoints.get()), kWorkedExampleAt60);
+  ExpectBox(wnd->m_rawBox, 6, 6, 6, 6);
+  EXPECT_EQ(FirstColors(*wnd, 3), (std::vector<COLORREF>{kThread4Orange, kThread12Blue, kUnknownThreadBlack}));
+}
+
+TEST_F(StitchWndTest, ReadDesignScalesByTheReductionSetting) {
+  m_files.Add("d.vxf", WorkedExample({4, 12}));
+  const auto wnd = MakeWindow("[Config]\nReduction=100\n");
+  ASSERT_EQ(Read(*wnd, "d.vxf"), 1);
+  EXPECT_EQ(PointsUpToEnd(wnd->m_pRawPoints.get()), (std::vector<Entry>{{10, 10, 0}, {15, -5, 1}, {0, 0, 255}}));
+  ExpectBox(wnd->m_rawBox, 10, 10, 10, 10);
+}
+
+TEST_F(StitchWndTest, FewerThreadsOverwriteOnlyTheirOwnColours) {
+  m_files.Add("three.vxf", WorkedExample({4, 12, 2}));
+  m_files.Add("one.vxf", test::VxfFile({3, 3, 0x80, 0x10}, {10}));
+  const auto wnd = MakeWindow();
+  ASSERT_EQ(Read(*wnd, "three.vxf"), 1);
+  ASSERT_EQ(Read(*wnd, "one.vxf"), 1);
+  EXPECT_EQ(FirstColors(*wnd, 3), (std::vector<COLORREF>{kThread10Red, kThread12Blue, kThread2White}));
+}
+
+TEST_F(StitchWndTest, ColourCountZeroKeepsThePreviousColours) {
+  m_files.Add("first.vxf", WorkedExample({4, 12}));
+  m_files.Add("uncoloured.vxf", test::VxfFile({5, 251, 0x80, 0x10}, {}));
+  const auto wnd = MakeWindow("[Config]\nReduction=100\n");
+  ASSERT_EQ(Read(*wnd, "first.vxf"), 1);
+  ASSERT_EQ(Read(*wnd, "uncoloured.vxf"), 1);
+  EXPECT_EQ(FirstColors(*wnd, 2), (std::vector<COLORREF>{kThread4Orange, kThread12Blue}));
+  EXPECT_EQ(PointsUpToEnd(wnd->m_pRawPoints.get()), (std::vector<Entry>{{5, 5, 0}, {0, 0, 255}}));
+}
+
+TEST_F(StitchWndTest, FileThatCannotBeOpenedKeepsTheDesign) {
+  m_files.Add("d.vxf", WorkedExample({4, 12}));
+  const auto wnd = MakeWindow();
+  ASSERT_EQ(Read(*wnd, "d.vxf"), 1);
+
+  EXPECT_EQ(Read(*wnd, "missing.vxf"), 0);
+  EXPECT_EQ(wnd->m_readStatus, VxfReadStatus::kCannotOpen);
+  EXPECT_EQ(wnd->m_nPointCount, 0);
+  EXPECT_EQ(FirstColors(*wnd, 2), (std::vector<COLORREF>{kThread4Orange, kThread12Blue}));
+  EXPECT_EQ(PointsUpToEnd(wnd->m_pRawPoints.get()), kWorkedExampleAt60);
+  ExpectBox(wnd->m_rawBox, 6, 6, 6, 6);
+}
+
+struct BrokenFileCase {
+  const char* label;
+  std::vector<uint8_t> bytes;
+  VxfReadStatus status;
+
+  friend void PrintTo(const BrokenFileCase& c, std::ostream* out) { *out << c.label; }
+};
+
+std::vector<uint8_t> Resized(std::vector<uint8_t> bytes, size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
+std::vector<uint8_t> WithColorCount(int32_t count) {
+  std::vector<uint8_t> bytes = test::VxfFile({1, 1, 0x80, 0x10}, {10});
+  StoreInt32LE(bytes, 24, count);
+  return bytes;
+}
+
+class StitchWndBrokenFileTest : public StitchWndTest, public testing::WithParamInterface<BrokenFileCase> {};
+
+TEST_P(StitchWndBrokenFileTest, IsRefusedAndKeepsTheColours) {
+  m_files.Add("good.vxf", WorkedExample({4, 12}));
+  m_files.Add("broken.vxf", GetParam().bytes);
+  const auto wnd = MakeWindow();
+  ASSERT_EQ(Read(*wnd, "good.vxf"), 1);
+
+  EXPECT_EQ(Read(*wnd, "broken.vxf"), 0);
+  EXPECT_EQ(wnd->m_readStatus, GetParam().status);
+  EXPECT_EQ(FirstColors(*wnd, 2), (std::vector<COLORREF>{kThread4Orange, kThread12Blue}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StitchWndBrokenFileTest,
+    testing::Values(
+        BrokenFileCase{"Empty", {}, VxfReadStatus::kTruncatedHeader},
+        BrokenFileCase{"EndsInHeader", Resized(test::VxfFile({0x80, 0x10}), 115), VxfReadStatus::kTruncatedHeader},
+        BrokenFileCase{"ColourCount73", WithColorCount(73), VxfReadStatus::kBadColorCount},
+        BrokenFileCase{"NegativeColourCount", WithColorCount(-1), VxfReadStatus::kBadColorCount},
+        BrokenFileCase{"EndsInThreadList", Resized(test::VxfFile({0x80, 0x10}, {2, 10}), 116 + 6),
+                       VxfReadStatus::kTruncatedThreadList},
+        BrokenFileCase{"NoEndCode", test::VxfFile({1, 1, 2, 2}, {2, 10}), VxfReadStatus::kMissingEndCode},
+        BrokenFileCase{"TooManyPairs", LongDesign(kPointCapacity), VxfReadStatus::kTooManyPoints}),
+    [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.label); });
+
+TEST_F(StitchWndTest, BuffersHoldAFullDesign) {
+  // 63,999 pairs and the end marker fill the raw buffer exactly; turning and
+  // placing then writes the last display entry too.
+  m_files.Add("full.vxf", LongDesign(kPointCapacity - 1));
+  const auto wnd = MakeWindow("[Config]\nReduction=100\nRotation=0\n");
+  ASSERT_EQ(Read(*wnd, "full.vxf"), 1);
+  EXPECT_EQ(wnd->m_nPointCount, kPointCapacity);
+  ExpectBox(wnd->m_rawBox, 1, 0, kPointCapacity - 1, 0);
+
+  wnd->PrepareShowing();
+  const CStitchPoint& last = wnd->m_pDisplayPoints[kPointCapacity - 1];
+  EXPECT_EQ(last.attribute, kAttrEnd);
+  EXPECT_EQ(wnd->m_pDisplayPoints[kPointCapacity - 2].x, kPointCapacity - 1 + wnd->offsetX);
+}
+
+struct ScreenCase {
+  ScreenSize screen;
+  uint32_t seed;
+
+  friend void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.screen.width << "x" << c.screen.height << " seed " << c.seed;
+  }
+};
+
+class StitchWndPrepareTest : public StitchWndTest, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(StitchWndPrepareTest, PlacesOnTheServicesScreen) {
+  const auto [screen, seed] = GetParam();
+  m_screen = FixedScreen(screen);
+  m_files.Add("d.vxf", WorkedExample({4, 12}));
+  const auto wnd = MakeWindow("[Config]\nRotation=0\n");  // no draw for the angle
+  ASSERT_EQ(Read(*wnd, "d.vxf"), 1);
+  m_random.Seed(seed);
+  wnd->PrepareShowing();
+
+  // The design is a single stitch point at (6, 6): width and height 0, so each
+  // target is rand() mod the screen's size and the offset moves minX/minY there.
+  ReferenceRand reference{seed};
+  const int32_t offsetX = reference.Next() % screen.width - 6;
+  const int32_t offsetY = reference.Next() % screen.height - 6;
+  EXPECT_EQ(wnd->offsetX, offsetX);
+  EXPECT_EQ(wnd->offsetY, offsetY);
+  ExpectBox(wnd->m_displayBox, 6, 6, 6, 6);
+  EXPECT_EQ(PointsUpToEnd(wnd->m_pDisplayPoints.get()),
+            (std::vector<Entry>{{6 + offsetX, 6 + offsetY, 0}, {9, -3, 1}, {0, 0, 255}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StitchWndPrepareTest,
+                         testing::Values(ScreenCase{{7, 5}, 1}, ScreenCase{{1920, 1080}, 4242},
+                                         ScreenCase{{640, 480}, 99}));
+
+// A folder of its own for the running test; the random part keeps
+// concurrent runs (two build trees, ctest -j) apart.
+std::filesystem::path FreshTempDir(const std::string& prefix) {
+  const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+  return std::filesystem::temp_directory_path() / (prefix + test + "_" + std::to_string(std::random_device()()));
+}
+
+class StitchWndDiskTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = FreshTempDir("mirabo_wnd_");
+    std::filesystem::remove_all(m_dir);
+    std::filesystem::create_directories(m_dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+  int Read(const std::string& path) {
+    std::strncpy(m_wnd.m_szFileName, path.c_str(), CStitchWnd::kFileNameSize - 1);
+    return m_wnd.ReadDesign();
+  }
+
+  std::filesystem::path m_dir;
+  IniProfile m_profile;
+  StdFileOpener m_files;
+  FixedScreen m_screen{{1024, 768}};
+  RandomGenerator m_random;
+  CStitchWnd m_wnd{true, PlatformServices{m_profile, m_files, m_screen, m_random}};
+};
+
+TEST_F(StitchWndDiskTest, ReadsFromDiskAndRefusesMissingFilesAndDirectories) {
+  const auto path = m_dir / "d.vxf";
+  const std::vector<uint8_t> bytes = WorkedExample({4, 12});
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  ASSERT_EQ(Read(path.string()), 1);
+  EXPECT_EQ(PointsUpToEnd(m_wnd.m_pRawPoints.get()), kWorkedExampleAt60);
+
+  for (const auto& unopenable : {m_dir / "missing.vxf", m_dir}) {
+    EXPECT_EQ(Read(unopenable.string()), 0) << unopenable;
+    EXPECT_EQ(m_wnd.m_readStatus, VxfReadStatus::kCannotOpen) << unopenable;
+  }
+}
+
+}  // namespace
+}  // namespace mirabo
