@@ -19,6 +19,7 @@
 #include "platform/headless/memory_input_file.h"
 #include "platform/headless/std_file_opener.h"
 #include "point_list_fixture.h"
+#include "reference_rand.h"
 #include "vxf_fixture.h"
 
 namespace mirabo {
@@ -54,15 +55,7 @@ void ExpectBox(const BoundingBox& box, int32_t minX, int32_t maxY, int32_t maxX,
   EXPECT_EQ(box.minY, minY);
 }
 
-// The run time's generator, written out again so that expected positions do
-// not come from the code under test.
-struct ReferenceRand {
-  uint32_t state;
-  int Next() {
-    state = state * 214013u + 2531011u;
-    return static_cast<int>((state >> 16) & 32767u);
-  }
-};
+using test::ReferenceRand;
 
 // A stitch of (10, -10), a colour change moving by (5, 5), the end code.
 // At Reduction 60 it normalises to (6, 6, 0), (9, -3, 1), end.

@@ -13,6 +13,7 @@
 
 #include "design/vxf_writer.h"
 #include "point_list_fixture.h"
+#include "reference_rand.h"
 #include "vxf_fixture.h"
 
 namespace mirabo {
@@ -37,15 +38,7 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// The run time's generator, written out again so that expected positions do
-// not come from the code under test.
-struct ReferenceRand {
-  uint32_t state;
-  int Next() {
-    state = state * 214013u + 2531011u;
-    return static_cast<int>((state >> 16) & 32767u);
-  }
-};
+using test::ReferenceRand;
 
 // A stitch of (10, -10), a colour change moving by (5, 5), the end code.
 std::vector<uint8_t> WorkedExample() { return test::VxfFile({10, 246, 0x80, 0x01, 5, 5, 0x80, 0x10}, {4, 12}); }
