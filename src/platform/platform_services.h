@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/input_file.h"
+#include "platform/message_boxes.h"
 #include "platform/profile.h"
 #include "platform/random_generator.h"
 #include "platform/screen_metrics.h"
+#include "platform/window.h"
 
 namespace mirabo {
 
@@ -14,6 +16,8 @@ struct PlatformServices {
   FileOpener& files;
   ScreenMetrics& screen;
   RandomGenerator& random;
+  MessageBoxes& messages;
+  WindowSystem& windows;
 };
 
 }  // namespace mirabo

@@ -1,6 +1,7 @@
 #include "saver/stitch_wnd.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "design/thread_color_table.h"
 #include "geometry/normalisation.h"
@@ -31,9 +32,49 @@ CStitchWnd::~CStitchWnd() {
   m_pRawPoints.reset();
 }
 
+bool CStitchWnd::Create(uint32_t style, const Rect& rect, uintptr_t parent) {
+  const ScreenSize screen = m_services.screen.GetScreenSize();
+  m_nScreenWidth = screen.width;
+  m_nScreenHeight = screen.height;
+  m_nCaptionRange = m_nScreenWidth - 300;
+  return m_services.windows.CreateNativeWindow(*this, style, rect, parent);
+}
+
+int CStitchWnd::OnCreate() {
+  StartDrawTimer(m_nTimerPeriod);
+  return 0;
+}
+
+void CStitchWnd::StartDrawTimer(int periodMs) {
+  NativeWindow* native = GetNativeWindow();
+  native->KillTimer(kTimerId);
+  native->SetTimer(kTimerId, periodMs);
+}
+
+void CStitchWnd::OnSize(int clientWidth, int /*clientHeight*/) {
+  // Asked anew: the screen may have changed since creation.
+  const int screenWidth = m_services.screen.GetScreenSize().width;
+  m_bPreview = clientWidth != screenWidth ? 1 : 0;
+  m_dScale = static_cast<double>(clientWidth) / screenWidth;
+}
+
+void CStitchWnd::PostNcDestroy() {
+  if (m_bAutoDelete) delete this;
+}
+
+void CStitchWnd::CopyFileName(int position) {
+  const std::string& path = m_strFiles[m_nPlayList[position]];
+  if (path.size() >= sizeof m_szFileName) {
+    m_szFileName[0] = '\0';
+    return;
+  }
+  std::memcpy(m_szFileName, path.c_str(), path.size() + 1);
+}
+
 int CStitchWnd::ReadDesign() {
   m_nPointCount = 0;
-  const std::unique_ptr<InputFile> file = m_services.files.OpenForReading(m_szFileName);
+  const std::unique_ptr<InputFile> file =
+      m_szFileName[0] != '\0' ? m_services.files.OpenForReading(m_szFileName) : nullptr;
   if (!file) {
     m_readStatus = VxfReadStatus::kCannotOpen;
     return 0;

@@ -11,21 +11,45 @@
 #include "design/vxf_reader.h"
 #include "geometry/bounding_box.h"
 #include "platform/platform_services.h"
+#include "platform/window.h"
 #include "saver/saver_settings.h"
 
 namespace mirabo {
 
-// The drawing window object and the saver state it owns: settings and design
-// list, the design being shown and the progress of its drawing.
-class CStitchWnd {
+// The drawing window: owns the saver state (settings and design list, the
+// design being shown and the progress of its drawing) and runs the animation
+// on its timer. Used directly it is the preview child; CSaverWnd derives from
+// it for full screen.
+class CStitchWnd : public Window {
  public:
   static constexpr int kFileNameSize = 260;
+  static constexpr int kTimerId = 1;
 
   // Reads the settings once and allocates both point buffers for the object's life.
   CStitchWnd(bool autoDelete, const PlatformServices& services);
-  virtual ~CStitchWnd();
+  ~CStitchWnd() override;
   CStitchWnd(const CStitchWnd&) = delete;
   CStitchWnd& operator=(const CStitchWnd&) = delete;
+
+  // Takes the screen size and creates the native window. Only the style, the
+  // rectangle and the parent are used.
+  virtual bool Create(uint32_t style, const Rect& rect, uintptr_t parent);
+  // (Re)starts timer 1 with the given period.
+  void StartDrawTimer(int periodMs);
+
+  // Window handlers.
+  int OnCreate() override;
+  void OnSize(int clientWidth, int clientHeight) override;
+  void OnTimer(int id) override;  // one step of the animation cycle
+  bool OnEraseBkgnd(DeviceContext& dc) override;
+  void PostNcDestroy() override;
+
+  // The animation cycle's helpers.
+  void ShufflePlayList();
+  void ShuffleCorners();
+  // Copies the path at play-list position `position` into m_szFileName; a
+  // path that does not fit leaves it empty and makes ReadDesign fail.
+  void CopyFileName(int position);
 
   // Reads the file named by m_szFileName into the colour list and the raw
   // buffer and normalises it. 1 on success; 0 when the file cannot be opened
@@ -33,6 +57,21 @@ class CStitchWnd {
   int ReadDesign();
   // Turns and places the read design into the display buffer for one showing.
   void PrepareShowing();
+  // Draws the next stitches; 1 when the end of the design has been reached.
+  int DrawStitches(DeviceContext& dc);
+
+  // Decorations.
+  void PlaceLogo(int corner);
+  void DrawLogo(DeviceContext& dc);
+  void DrawCaption(DeviceContext& dc);
+
+  // The cycle's counters live for the whole process (one saver window per
+  // process); tests and tools that run several cycles reset them.
+  static void ResetProcessCounters();
+  static int32_t s_nPlayPos;
+  static int32_t s_nHoldCount;
+  static int32_t s_nPauseLevel;
+  static int32_t s_nCornerCount;
 
   // Window geometry.
   int32_t m_bPreview = 0;
@@ -76,6 +115,14 @@ class CStitchWnd {
 
  protected:
   PlatformServices m_services;
+
+ private:
+  void StartNextDesign(DeviceContext& dc);
+  void FinishDesign();
+  void ReportUnreadableDesign();
+  COLORREF CurrentPenColor() const;
+
+  static bool s_bFirstTickDone;
 };
 
 }  // namespace mirabo

@@ -18,6 +18,7 @@
 #include "platform/headless/ini_profile.h"
 #include "platform/headless/memory_input_file.h"
 #include "platform/headless/std_file_opener.h"
+#include "headless_platform_fixture.h"
 #include "point_list_fixture.h"
 #include "reference_rand.h"
 #include "vxf_fixture.h"
@@ -79,7 +80,7 @@ class StitchWndTest : public testing::Test {
  protected:
   std::unique_ptr<CStitchWnd> MakeWindow(const std::string& ini = "", bool autoDelete = true) {
     m_profile = IniProfile::FromText(ini);
-    return std::make_unique<CStitchWnd>(autoDelete, PlatformServices{m_profile, m_files, m_screen, m_random});
+    return std::make_unique<CStitchWnd>(autoDelete, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows});
   }
 
   static int Read(CStitchWnd& wnd, const std::string& path) {
@@ -91,6 +92,10 @@ class StitchWndTest : public testing::Test {
   MemoryFileOpener m_files;
   FixedScreen m_screen{{1024, 768}};
   RandomGenerator m_random;
+  test::TraceRecorder m_trace;
+  RecordingSurface m_surface{m_trace};
+  RecordingMessageBoxes m_messages{m_trace};
+  HeadlessWindowSystem m_windows{m_surface, m_trace};
 };
 
 TEST_F(StitchWndTest, ConstructorReadsSettingsAndStartsIdle) {
@@ -302,7 +307,11 @@ class StitchWndDiskTest : public testing::Test {
   StdFileOpener m_files;
   FixedScreen m_screen{{1024, 768}};
   RandomGenerator m_random;
-  CStitchWnd m_wnd{true, PlatformServices{m_profile, m_files, m_screen, m_random}};
+  test::TraceRecorder m_trace;
+  RecordingSurface m_surface{m_trace};
+  RecordingMessageBoxes m_messages{m_trace};
+  HeadlessWindowSystem m_windows{m_surface, m_trace};
+  CStitchWnd m_wnd{true, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows}};
 };
 
 TEST_F(StitchWndDiskTest, ReadsFromDiskAndRefusesMissingFilesAndDirectories) {

@@ -39,6 +39,10 @@ std::optional<std::string> Arguments::Value(const std::string& name) const {
   return std::nullopt;
 }
 
+std::string Arguments::Text(const std::string& name, const std::string& fallback) const {
+  return Value(name).value_or(fallback);
+}
+
 int32_t Arguments::Int(const std::string& name, int32_t fallback) {
   const auto text = Value(name);
   int32_t value = fallback;

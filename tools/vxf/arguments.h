@@ -20,6 +20,7 @@ class Arguments {
 
   // The option's value parsed, or `fallback` when the option is absent. A
   // malformed value clears ok().
+  std::string Text(const std::string& name, const std::string& fallback) const;
   int32_t Int(const std::string& name, int32_t fallback);
   uint32_t Seed(const std::string& name, uint32_t fallback);
   ScreenSize Screen(const std::string& name, ScreenSize fallback);

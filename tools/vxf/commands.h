@@ -13,5 +13,6 @@ inline constexpr int kExitUsage = 2;  // main prints the usage text
 int RunInfo(const std::vector<std::string>& words);
 int RunDump(const std::vector<std::string>& words);
 int RunPrepare(const std::vector<std::string>& words);
+int RunTrace(const std::vector<std::string>& words);
 
 }  // namespace mirabo::vxf

@@ -12,12 +12,16 @@ constexpr const char* kUsage =
     "usage: vxf info FILE\n"
     "       vxf dump FILE [--reduction N]\n"
     "       vxf prepare FILE [--reduction N] [--rotation R] [--seed S] [--screen WxH]\n"
+    "       vxf trace [--config FILE.ini] [--seed N] [--screen WxH] [--preview PW] [--ticks N]\n"
     "       vxf --help\n"
     "\n"
     "  info     header, thread list, stitch counts and extent of a design file\n"
     "  dump     the normalised point list (X Y ATTR) and its box; size in percent (default 60)\n"
     "  prepare  one showing: the turned and placed point list, its box and offset\n"
-    "           (defaults: reduction 60, rotation 1, seed 1, screen 1024x768)\n";
+    "           (defaults: reduction 60, rotation 1, seed 1, screen 1024x768)\n"
+    "  trace    runs the saver without a display and prints what it draws, tick by tick\n"
+    "           (defaults: the settings' defaults, a seed from the time, 1024x768, 1000 ticks;\n"
+    "           --preview PW runs it in a preview of that width)\n";
 
 struct Command {
   const char* name;
@@ -28,6 +32,7 @@ constexpr Command kCommands[] = {
     {"info", mirabo::vxf::RunInfo},
     {"dump", mirabo::vxf::RunDump},
     {"prepare", mirabo::vxf::RunPrepare},
+    {"trace", mirabo::vxf::RunTrace},
 };
 
 }  // namespace

@@ -1,0 +1,115 @@
+// The step that runs on every timer tick: start a design, draw it a few
+// stitches at a time, hold it, pause, clear, and start the next one.
+#include <algorithm>
+#include <string>
+
+#include "saver/saver_texts.h"
+#include "saver/stitch_wnd.h"
+
+namespace mirabo {
+namespace {
+
+// The pause after a hold: the level drops by 3 per tick from 255 and the tick
+// that takes it below 130 clears the window, 42 ticks in all.
+constexpr int32_t kPauseStart = 255;
+constexpr int32_t kPauseStep = 3;
+constexpr int32_t kPauseClearBelow = 130;
+constexpr int kCornerCount = 4;
+
+// Fills `order` with a random permutation of 0 .. count - 1, redrawing repeats.
+void ShuffleIndexes(int32_t* order, int size, int count, RandomGenerator& random) {
+  std::fill(order, order + size, -1);
+  for (int filled = 0; filled < count;) {
+    const auto candidate = static_cast<int32_t>(random.Rand() % count);
+    if (std::find(order, order + filled + 1, candidate) != order + filled + 1) continue;
+    order[filled++] = candidate;
+  }
+}
+
+}  // namespace
+
+int32_t CStitchWnd::s_nPlayPos = 0;
+int32_t CStitchWnd::s_nHoldCount = 0;
+int32_t CStitchWnd::s_nPauseLevel = 0;
+int32_t CStitchWnd::s_nCornerCount = 0;
+bool CStitchWnd::s_bFirstTickDone = false;
+
+void CStitchWnd::ResetProcessCounters() {
+  s_nPlayPos = 0;
+  s_nHoldCount = 0;
+  s_nPauseLevel = 0;
+  s_nCornerCount = 0;
+  s_bFirstTickDone = false;
+}
+
+void CStitchWnd::ShufflePlayList() {
+  ShuffleIndexes(m_nPlayList, kMaxDesignFiles, m_nFileCount, m_services.random);
+}
+
+void CStitchWnd::ShuffleCorners() { ShuffleIndexes(m_nCornerOrder, kCornerCount, kCornerCount, m_services.random); }
+
+void CStitchWnd::OnTimer(int /*id*/) {
+  if (!s_bFirstTickDone) {
+    s_bFirstTickDone = true;
+    s_nPlayPos = m_nFileCount - 1;  // so that the first start shuffles
+  }
+  const std::unique_ptr<DeviceContext> dc = GetNativeWindow()->GetClientDC();
+
+  if (s_nPauseLevel != 0) {
+    s_nPauseLevel -= kPauseStep;
+    if (s_nPauseLevel < kPauseClearBelow) {
+      s_nPauseLevel = 0;
+      GetNativeWindow()->InvalidateAndErase();
+    }
+  } else if (s_nHoldCount != 0) {
+    if (--s_nHoldCount == 0) {
+      if (m_bPreview) {
+        GetNativeWindow()->InvalidateAndErase();
+      } else {
+        s_nPauseLevel = kPauseStart;
+      }
+    }
+  } else if (m_nNextPoint != 0) {
+    if (DrawStitches(*dc) == 1) FinishDesign();
+  } else {
+    StartNextDesign(*dc);
+  }
+}
+
+void CStitchWnd::StartNextDesign(DeviceContext& dc) {
+  DrawCaption(dc);
+  if (!m_bPreview) {
+    if (s_nCornerCount == 0) ShuffleCorners();
+    PlaceLogo(m_nCornerOrder[s_nCornerCount]);
+    s_nCornerCount = (s_nCornerCount + 1) % kCornerCount;
+    DrawLogo(dc);
+  }
+  if (s_nPlayPos == m_nFileCount - 1) {
+    ShufflePlayList();
+    s_nPlayPos = 0;
+  } else {
+    ++s_nPlayPos;
+  }
+  CopyFileName(s_nPlayPos);
+  if (ReadDesign() == 0) {
+    ReportUnreadableDesign();
+    return;
+  }
+  PrepareShowing();
+  if (DrawStitches(dc) == 1) FinishDesign();
+}
+
+void CStitchWnd::FinishDesign() {
+  s_nHoldCount = m_nHoldTime;
+  m_nNextPoint = 0;
+  m_nColorIndex = 0;
+}
+
+void CStitchWnd::ReportUnreadableDesign() {
+  // The configured path, also when it was too long to be copied.
+  const std::string& path = m_strFiles[m_nPlayList[s_nPlayPos]];
+  const char* heading = m_readStatus == VxfReadStatus::kCannotOpen ? kMissingFileHeading : kNotADesignFileHeading;
+  m_services.messages.ShowMessage(heading + path, MessageIcon::kError);
+}
+
+}  // namespace mirabo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "design/colorref.h"
+
+namespace mirabo {
+
+// The saver's look and its words.
+inline constexpr COLORREF kBackgroundColor = 0x00FFD7BE;  // red 190, green 215, blue 255
+inline constexpr int kLogoBitmapId = 131;
+inline constexpr int kLogoWidth = 170;
+inline constexpr int kLogoHeight = 74;
+inline constexpr const char* kCaptionText = "Embroidery designs by Harrowby Albarosa.";
+inline constexpr const char* kCaptionFace = "Arial";
+inline constexpr int kCaptionPoints = 10;
+
+// Box texts; the path follows them.
+inline constexpr const char* kMissingFileHeading = "ファイルが見つかりません\n\n";
+inline constexpr const char* kNotADesignFileHeading = "Not a design file.\n\n";
+
+}  // namespace mirabo

@@ -1,0 +1,51 @@
+// Draws a design a few stitches per call, as straight lines in the thread colours.
+#include "geometry/round_to_int.h"
+#include "saver/stitch_wnd.h"
+
+namespace mirabo {
+
+COLORREF CStitchWnd::CurrentPenColor() const {
+  // After more colour changes than the design has colours the last one stays.
+  const int32_t last = m_nColorCount > 0 ? m_nColorCount - 1 : 0;
+  return m_crColors[m_nColorIndex < last ? m_nColorIndex : last];
+}
+
+int CStitchWnd::DrawStitches(DeviceContext& dc) {
+  const int penWidth = m_bPreview ? 1 : m_nPenSize + 1;
+  DrawingObject pen = dc.CreateSolidPen(penWidth, CurrentPenColor());
+  const DrawingObject ownPen = dc.SelectObject(pen);
+
+  const CStitchPoint* points = m_pDisplayPoints.get();
+  auto scaled = [this](int32_t coordinate) { return TruncateToInt(coordinate * m_dScale); };
+  uint8_t lastAttribute = kAttrStitch;
+  int stitches = 0;
+  for (;;) {
+    const CStitchPoint& point = points[m_nNextPoint];
+    lastAttribute = point.attribute;
+    if (point.attribute == kAttrEnd) break;
+    if (point.attribute == kAttrStitch) {
+      dc.MoveTo(scaled(point.x), scaled(point.y));
+      // A line joins only two stitches in a row: jumps and colour changes
+      // neither start nor end one.
+      const CStitchPoint& next = points[m_nNextPoint + 1];
+      lastAttribute = next.attribute;
+      if (next.attribute == kAttrStitch) dc.LineTo(scaled(next.x), scaled(next.y));
+      ++m_nNextPoint;
+      if (++stitches == m_nDrawStep) break;
+    } else if (point.attribute == kAttrColorChange) {
+      if (m_nColorIndex < kMaxColors - 1) ++m_nColorIndex;
+      dc.SelectObject(ownPen);
+      dc.DeleteObject(pen);
+      pen = dc.CreateSolidPen(penWidth, CurrentPenColor());
+      dc.SelectObject(pen);
+      ++m_nNextPoint;
+    } else {
+      ++m_nNextPoint;  // a jump, or an escape drawn like one
+    }
+  }
+  dc.SelectObject(ownPen);
+  dc.DeleteObject(pen);
+  return lastAttribute == kAttrEnd ? 1 : 0;
+}
+
+}  // namespace mirabo

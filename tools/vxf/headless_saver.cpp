@@ -1,0 +1,41 @@
+#include "headless_saver.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace mirabo::vxf {
+
+HeadlessSaver::HeadlessSaver(ScreenSize screen, uint32_t seed, MessageBoxes& messages,
+                             HeadlessWindowSystem& windows)
+    : m_screen(screen), m_messages(messages), m_windows(windows) {
+  m_random.Seed(seed);
+}
+
+HeadlessSaver::~HeadlessSaver() { m_windows.DestroyWindow(); }
+
+bool HeadlessSaver::LoadSettings(const std::string& path) {
+  if (path.empty()) return true;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || !IniProfile::Load(path, m_profile)) {
+    std::fprintf(stderr, "vxf: %s: cannot read the settings file\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool HeadlessSaver::CreateWindow(int previewWidth) {
+  const ScreenSize screen = m_screen.GetScreenSize();
+  Rect rect{0, 0, screen.width, screen.height};
+  uint32_t style = kWindowPopup | kWindowVisible;
+  if (previewWidth > 0) {
+    rect = Rect{0, 0, previewWidth, static_cast<int>(int64_t{previewWidth} * screen.height / screen.width)};
+    style = kWindowChild | kWindowVisible;
+  }
+  // The process-wide counters start afresh, as in a new process.
+  CStitchWnd::ResetProcessCounters();
+  m_window = std::make_unique<CStitchWnd>(
+      false, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows});
+  return m_window->Create(style, rect, 0);
+}
+
+}  // namespace mirabo::vxf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/headless/fixed_screen.h"
+#include "platform/headless/headless_window_system.h"
+#include "platform/headless/ini_profile.h"
+#include "platform/headless/std_file_opener.h"
+#include "saver/stitch_wnd.h"
+
+namespace mirabo::vxf {
+
+// The saver engine run without a display: settings from an INI file, designs
+// from disk, a screen of a given size and a seeded generator.
+class HeadlessSaver {
+ public:
+  HeadlessSaver(ScreenSize screen, uint32_t seed, MessageBoxes& messages, HeadlessWindowSystem& windows);
+  // Destroys the window while everything it uses still exists.
+  ~HeadlessSaver();
+
+  // Reads the settings; an empty path keeps every default. On failure prints
+  // a line naming the file and returns false.
+  bool LoadSettings(const std::string& path);
+  // Full screen when `previewWidth` is 0, else a preview child of that width
+  // and the screen's proportions. False when that leaves no pixel.
+  bool CreateWindow(int previewWidth);
+
+ private:
+  IniProfile m_profile;
+  StdFileOpener m_files;
+  FixedScreen m_screen;
+  RandomGenerator m_random;
+  MessageBoxes& m_messages;
+  HeadlessWindowSystem& m_windows;
+  std::unique_ptr<CStitchWnd> m_window;
+};
+
+}  // namespace mirabo::vxf
