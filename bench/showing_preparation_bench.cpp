@@ -3,38 +3,21 @@
 // buffers hold (63,999 stitches and the end code).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "design/vxf_reader.h"
-#include "design/vxf_writer.h"
 #include "geometry/normalisation.h"
 #include "geometry/showing.h"
 #include "platform/headless/memory_input_file.h"
 #include "platform/headless/std_file_opener.h"
+#include "largest_design.h"
 
 namespace {
 
 using namespace mirabo;
-
-std::vector<uint8_t> LargestDesign() {
-  VxfFileImage image;
-  image.threads = {10, 12, 22};
-  // A wavy satin-like zigzag: moves of varying length and direction.
-  for (int i = 0; i < kPointCapacity - 1; ++i) {
-    const int dx = (i % 2 == 0) ? 40 : -38;
-    const int dy = static_cast<int>(std::lround(20 * std::sin(i * 0.01)));
-    image.stream.push_back(static_cast<uint8_t>(static_cast<int8_t>(dx)));
-    image.stream.push_back(static_cast<uint8_t>(static_cast<int8_t>(dy)));
-  }
-  image.stream.push_back(0x80);
-  image.stream.push_back(0x10);
-  image.stitchCount = kPointCapacity - 1;
-  return EncodeVxf(image);
-}
 
 struct Buffers {
   std::vector<CStitchPoint> raw = std::vector<CStitchPoint>(kPointCapacity);
@@ -53,7 +36,7 @@ void ReadNormaliseAndPrepare(InputFile& file, Buffers& b) {
 }
 
 void BM_ShowingFromMemory(benchmark::State& state) {
-  const std::vector<uint8_t> bytes = LargestDesign();
+  const std::vector<uint8_t> bytes = bench::LargestDesign();
   Buffers buffers;
   for (auto _ : state) {
     MemoryInputFile file(bytes.data(), bytes.size());
@@ -64,7 +47,7 @@ BENCHMARK(BM_ShowingFromMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowingFromFile(benchmark::State& state) {
   const auto path = std::filesystem::temp_directory_path() / "mirabokun-bench-largest.vxf";
-  const std::vector<uint8_t> bytes = LargestDesign();
+  const std::vector<uint8_t> bytes = bench::LargestDesign();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   StdFileOpener opener;
   Buffers buffers;
@@ -79,7 +62,7 @@ BENCHMARK(BM_ShowingFromFile)->Unit(benchmark::kMicrosecond);
 // Only the in-memory stages after reading: normalising a fresh copy of the raw
 // pairs, then turning, measuring, placing and moving.
 void BM_NormaliseAndPrepare(benchmark::State& state) {
-  const std::vector<uint8_t> bytes = LargestDesign();
+  const std::vector<uint8_t> bytes = bench::LargestDesign();
   Buffers buffers;
   MemoryInputFile file(bytes.data(), bytes.size());
   ReadVxf(file, buffers.raw.data());

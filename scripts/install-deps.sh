@@ -7,6 +7,7 @@ PACKAGES="
   cmake make g++ pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
+  libcairo2-dev fonts-liberation
 "
 
 missing=""

@@ -1,54 +1,29 @@
 // Runs the vxf binary and compares what it prints.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "design/vxf_writer.h"
 #include "point_list_fixture.h"
+#include "process_runner.h"
 #include "reference_rand.h"
 #include "vxf_fixture.h"
 
 namespace mirabo {
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ShellQuote(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using test::FreshTempDir;
+using test::RunResult;
 
 using test::ReferenceRand;
 
 // A stitch of (10, -10), a colour change moving by (5, 5), the end code.
 std::vector<uint8_t> WorkedExample() { return test::VxfFile({10, 246, 0x80, 0x01, 5, 5, 0x80, 0x10}, {4, 12}); }
-
-// A folder of its own for the running test; the random part keeps
-// concurrent runs (two build trees, ctest -j) apart.
-std::filesystem::path FreshTempDir(const std::string& prefix) {
-  const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-  return std::filesystem::temp_directory_path() / (prefix + test + "_" + std::to_string(std::random_device()()));
-}
 
 class VxfCliTest : public testing::Test {
  protected:
@@ -65,23 +40,7 @@ class VxfCliTest : public testing::Test {
     return path.string();
   }
 
-  RunResult Run(const std::vector<std::string>& args) {
-    const auto errPath = m_dir / "stderr.txt";
-    std::string command = ShellQuote(VXF_EXECUTABLE);
-    for (const std::string& arg : args) command += " " + ShellQuote(arg);
-    command += " 2>" + ShellQuote(errPath.string());
-
-    RunResult result;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, count);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    result.err = ReadWholeFile(errPath);
-    return result;
-  }
+  RunResult Run(const std::vector<std::string>& args) { return test::RunProgram(VXF_EXECUTABLE, args, m_dir); }
 
   std::filesystem::path m_dir;
 };

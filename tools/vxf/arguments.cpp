@@ -18,11 +18,13 @@ bool ParseWhole(const std::string& text, T& value) {
 Arguments::Arguments(std::vector<std::string> words, std::vector<std::string> optionNames) {
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (word.rfind("--", 0) != 0) {
+    const bool isLong = word.rfind("--", 0) == 0;
+    const bool isShort = word.size() == 2 && word[0] == '-' && word[1] != '-';
+    if (!isLong && !isShort) {
       m_positional.push_back(word);
       continue;
     }
-    const std::string name = word.substr(2);
+    const std::string name = word.substr(isLong ? 2 : 1);
     const bool known = std::find(optionNames.begin(), optionNames.end(), name) != optionNames.end();
     if (!known || i + 1 >= words.size() || Value(name)) {
       m_ok = false;

@@ -10,7 +10,7 @@
 namespace mirabo::vxf {
 
 // A command's arguments after its name: positional words and --name VALUE
-// options. Any mistake makes the command print the usage and exit with 2.
+// (or -n VALUE) options. Any mistake makes the command print the usage and exit with 2.
 class Arguments {
  public:
   Arguments(std::vector<std::string> words, std::vector<std::string> optionNames);

@@ -14,5 +14,6 @@ int RunInfo(const std::vector<std::string>& words);
 int RunDump(const std::vector<std::string>& words);
 int RunPrepare(const std::vector<std::string>& words);
 int RunTrace(const std::vector<std::string>& words);
+int RunRender(const std::vector<std::string>& words);
 
 }  // namespace mirabo::vxf

@@ -1,6 +1,7 @@
 #include "headless_saver.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace mirabo::vxf {
@@ -19,6 +20,29 @@ bool HeadlessSaver::LoadSettings(const std::string& path) {
   if (!std::filesystem::is_regular_file(path, error) || !IniProfile::Load(path, m_profile)) {
     std::fprintf(stderr, "vxf: %s: cannot read the settings file\n", path.c_str());
     return false;
+  }
+  return true;
+}
+
+void HeadlessSaver::SetSetting(const std::string& name, int value) {
+  m_profile.SetValue(kConfigSection, name, std::to_string(value));
+}
+
+bool HeadlessSaver::DrawWholeDesign(const std::string& path) {
+  CStitchWnd& window = *m_window;
+  if (path.size() >= sizeof window.m_szFileName) {
+    std::fprintf(stderr, "vxf: %s: the path is too long\n", path.c_str());
+    return false;
+  }
+  std::memcpy(window.m_szFileName, path.c_str(), path.size() + 1);
+  if (window.ReadDesign() == 0) {
+    std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), DescribeVxfReadStatus(window.m_readStatus));
+    return false;
+  }
+  window.PrepareShowing();
+  m_windows.PaintIfInvalid();
+  const std::unique_ptr<DeviceContext> dc = window.GetNativeWindow()->GetClientDC();
+  while (window.DrawStitches(*dc) == 0) {
   }
   return true;
 }

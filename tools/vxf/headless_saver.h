@@ -22,9 +22,14 @@ class HeadlessSaver {
   // Reads the settings; an empty path keeps every default. On failure prints
   // a line naming the file and returns false.
   bool LoadSettings(const std::string& path);
+  // Sets one of the numbers of the "Config" section.
+  void SetSetting(const std::string& name, int value);
   // Full screen when `previewWidth` is 0, else a preview child of that width
   // and the screen's proportions. False when that leaves no pixel.
   bool CreateWindow(int previewWidth);
+  // Paints the background and draws one showing of a design completely,
+  // without caption or logo. On failure prints why and returns false.
+  bool DrawWholeDesign(const std::string& path);
 
  private:
   IniProfile m_profile;

@@ -13,6 +13,9 @@ constexpr const char* kUsage =
     "       vxf dump FILE [--reduction N]\n"
     "       vxf prepare FILE [--reduction N] [--rotation R] [--seed S] [--screen WxH]\n"
     "       vxf trace [--config FILE.ini] [--seed N] [--screen WxH] [--preview PW] [--ticks N]\n"
+    "       vxf render FILE -o OUT.png [--screen WxH] [--seed N] [--reduction N] [--rotation R] [--pen N]\n"
+    "       vxf render [--config FILE.ini] --frames DIR [--ticks N] [--every K] [--screen WxH] [--seed N]\n"
+    "                  [--preview PW]\n"
     "       vxf --help\n"
     "\n"
     "  info     header, thread list, stitch counts and extent of a design file\n"
@@ -21,7 +24,10 @@ constexpr const char* kUsage =
     "           (defaults: reduction 60, rotation 1, seed 1, screen 1024x768)\n"
     "  trace    runs the saver without a display and prints what it draws, tick by tick\n"
     "           (defaults: the settings' defaults, a seed from the time, 1024x768, 1000 ticks;\n"
-    "           --preview PW runs it in a preview of that width)\n";
+    "           --preview PW runs it in a preview of that width)\n"
+    "  render   one showing of a design drawn completely, as a PNG (defaults: 1024x768, the\n"
+    "           settings' defaults, a seed from the time); with --frames, the animation as\n"
+    "           numbered PNG frames, one every K ticks (default 1)\n";
 
 struct Command {
   const char* name;
@@ -33,6 +39,7 @@ constexpr Command kCommands[] = {
     {"dump", mirabo::vxf::RunDump},
     {"prepare", mirabo::vxf::RunPrepare},
     {"trace", mirabo::vxf::RunTrace},
+    {"render", mirabo::vxf::RunRender},
 };
 
 }  // namespace

@@ -29,13 +29,14 @@ class HeadlessWindowSystem : public WindowSystem {
   // Delivers `ticks` timer ticks (numbered on from earlier runs) while the
   // window lives and has a timer; `afterTick` runs after each tick's erasing.
   void RunTicks(int ticks, const std::function<void(int tick)>& afterTick = {});
+  // Erases the window if it waits for it, as a paint would.
+  void PaintIfInvalid();
   // Destroys the window: its last messages, then PostNcDestroy.
   void DestroyWindow();
   bool HasWindow() const { return m_window != nullptr; }
 
  private:
   class Native;
-  void PaintIfInvalid();
 
   ClientSurface& m_surface;
   TraceSink& m_sink;

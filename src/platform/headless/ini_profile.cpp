@@ -88,6 +88,20 @@ const std::string* IniProfile::Find(const std::string& section, const std::strin
   return nullptr;
 }
 
+void IniProfile::SetValue(const std::string& section, const std::string& name, const std::string& value) {
+  if (std::string* existing = const_cast<std::string*>(Find(section, name))) {
+    *existing = value;
+    return;
+  }
+  for (Section& s : m_sections) {
+    if (EqualsIgnoringCase(s.name, section)) {
+      s.values.emplace_back(name, value);
+      return;
+    }
+  }
+  m_sections.push_back({section, {{name, value}}});
+}
+
 int IniProfile::GetProfileInt(const std::string& section, const std::string& name, int defaultValue) {
   const std::string* text = Find(section, name);
   int value = defaultValue;

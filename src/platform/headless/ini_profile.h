@@ -28,6 +28,8 @@ class IniProfile : public Profile {
 
   // The stored text of a value, or null when the value is missing.
   const std::string* Find(const std::string& section, const std::string& name) const;
+  // Sets a value, adding its section and name where they are missing.
+  void SetValue(const std::string& section, const std::string& name, const std::string& value);
 
  private:
   struct Section {

@@ -1,0 +1,91 @@
+// What drawing costs: one tick of the animation at the largest step, and a
+// whole design of 64,000 points drawn at full HD and saved as a PNG.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "largest_design.h"
+#include "platform/headless/fixed_screen.h"
+#include "platform/headless/headless_window_system.h"
+#include "platform/headless/ini_profile.h"
+#include "platform/headless/memory_input_file.h"
+#include "platform/headless/raster_surface.h"
+#include "saver/stitch_wnd.h"
+
+namespace {
+
+using namespace mirabo;
+
+class NoTrace : public TraceSink {
+ public:
+  void Record(const TraceEvent& event) override {
+    if (event.kind == TraceEvent::Kind::kFault) std::abort();
+  }
+};
+
+class NoMessages : public MessageBoxes {
+ public:
+  void ShowMessage(const std::string&, MessageIcon) override { std::abort(); }
+};
+
+// A full-screen saver window at 1920 x 1080 drawing into an image, with the
+// largest design read and prepared.
+struct FullHdSaver {
+  explicit FullHdSaver(int drawStepCode) {
+    profile.SetValue(kConfigSection, "DrawStep", std::to_string(drawStepCode));
+    profile.SetValue(kFileListSection, "File01", "largest.vxf");
+    files.Add("largest.vxf", bench::LargestDesign());
+    window = std::make_unique<CStitchWnd>(
+        false, PlatformServices{profile, files, screen, random, messages, windows});
+    if (!window->Create(kWindowPopup | kWindowVisible, Rect{0, 0, 1920, 1080}, 0)) std::abort();
+    windows.PaintIfInvalid();
+    std::strcpy(window->m_szFileName, "largest.vxf");
+    if (window->ReadDesign() == 0) std::abort();
+    window->PrepareShowing();
+  }
+  ~FullHdSaver() { windows.DestroyWindow(); }
+
+  IniProfile profile;
+  MemoryFileOpener files;
+  FixedScreen screen{{1920, 1080}};
+  RandomGenerator random;
+  NoMessages messages;
+  NoTrace trace;
+  RasterSurface surface;
+  HeadlessWindowSystem windows{surface, trace};
+  std::unique_ptr<CStitchWnd> window;
+};
+
+// A drawing tick: open the client context, draw up to 5 stitches, release it.
+void BM_DrawingTickDrawStep5(benchmark::State& state) {
+  FullHdSaver saver(3);
+  CStitchWnd& window = *saver.window;
+  for (auto _ : state) {
+    const auto dc = window.GetNativeWindow()->GetClientDC();
+    if (window.DrawStitches(*dc) == 1) {
+      window.m_nNextPoint = 0;  // start the design over
+      window.m_nColorIndex = 0;
+    }
+  }
+}
+BENCHMARK(BM_DrawingTickDrawStep5)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeDesignToPng(benchmark::State& state) {
+  FullHdSaver saver(3);
+  CStitchWnd& window = *saver.window;
+  const auto path = (std::filesystem::temp_directory_path() / "mirabokun-bench-design.png").string();
+  for (auto _ : state) {
+    const auto dc = window.GetNativeWindow()->GetClientDC();
+    window.m_nNextPoint = 0;
+    window.m_nColorIndex = 0;
+    while (window.DrawStitches(*dc) == 0) {
+    }
+    if (!saver.surface.SavePng(path)) std::abort();
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_WholeDesignToPng)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,15 @@
+#include "platform/headless/bitmap_resources.h"
+
+#include <optional>
+
+#include "platform/headless/embedded_resources.h"
+
+namespace mirabo {
+
+const BmpImage* FindBitmapResource(int resourceId) {
+  if (resourceId != kLogoBitmapResource) return nullptr;
+  static const std::optional<BmpImage> logo = DecodeBmp(embedded::kLogoBmp, embedded::kLogoBmpSize);
+  return logo ? &*logo : nullptr;
+}
+
+}  // namespace mirabo

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/device_context.h"
+#include "platform/headless/cairo_handles.h"
+#include "platform/headless/drawing_object_table.h"
+
+namespace mirabo {
+
+// A device context drawing into a cairo image surface (RGB24), pixel for
+// pixel as the Windows drawing interface does it: 1-pixel lines without their
+// last pixel, round-capped wider lines, no antialiasing anywhere.
+class CairoDeviceContext final : public DeviceContext {
+ public:
+  // Draws into `surface`, which stays the caller's (the context holds a
+  // reference while it lives).
+  CairoDeviceContext(cairo_surface_t* surface, int logPixelsY);
+  ~CairoDeviceContext() override;
+  CairoDeviceContext(const CairoDeviceContext&) = delete;
+  CairoDeviceContext& operator=(const CairoDeviceContext&) = delete;
+
+  DrawingObject CreateSolidPen(int width, COLORREF color) override;
+  DrawingObject CreateSolidBrush(COLORREF color) override;
+  DrawingObject CreateFontObject(const FontDescription& font) override;
+  DrawingObject LoadBitmapResource(int resourceId) override;
+  DrawingObject SelectObject(DrawingObject object) override;
+  void DeleteObject(DrawingObject object) override;
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+
+  void SetBrushOrigin(int x, int y) override;
+  void PatBlt(int x, int y, int width, int height) override;
+
+  std::unique_ptr<DeviceContext> CreateCompatibleDC() override;
+  void BitBlt(int x, int y, int width, int height, DeviceContext& source, int sourceX, int sourceY) override;
+
+  int GetLogPixelsY() override { return m_logPixelsY; }
+  void SetBkMode(BackgroundMode mode) override { m_bkMode = mode; }
+  void SetBkColor(COLORREF color) override { m_bkColor = color; }
+  void TextOutAt(int x, int y, const std::string& text) override;
+
+  // Objects created through this context or its memory contexts and not yet
+  // deleted; drawing code that cleans up after itself leaves it unchanged.
+  size_t LiveObjectCount() const { return m_objects->LiveObjectCount(); }
+  // Where drawing lands: the caller's surface, or in a memory context the
+  // surface of the selected bitmap.
+  cairo_surface_t* Surface() const;
+
+ private:
+  // Without a window surface it is a memory context, sharing the objects of
+  // the context that made it.
+  CairoDeviceContext(std::shared_ptr<DrawingObjectTable> objects, int logPixelsY, SurfaceHandle windowSurface);
+
+  DrawingObject* SlotFor(DrawingObject::Kind kind);
+
+  std::shared_ptr<DrawingObjectTable> m_objects;
+  SurfaceHandle m_windowSurface;  // null in a memory context
+  int m_logPixelsY;
+  DrawingObject m_pen;
+  DrawingObject m_brush;
+  DrawingObject m_font;
+  DrawingObject m_bitmap;  // only a memory context selects one
+  int m_x = 0;
+  int m_y = 0;
+  int m_brushOriginX = 0;  // solid brushes do not depend on it
+  int m_brushOriginY = 0;
+  BackgroundMode m_bkMode = BackgroundMode::kOpaque;
+  COLORREF m_bkColor = 0xFFFFFF;
+};
+
+}  // namespace mirabo

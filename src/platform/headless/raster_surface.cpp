@@ -1,0 +1,18 @@
+#include "platform/headless/raster_surface.h"
+
+#include "platform/headless/cairo_dc.h"
+#include "platform/headless/png_writer.h"
+
+namespace mirabo {
+
+void RasterSurface::Resize(int width, int height) {
+  m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+}
+
+std::unique_ptr<DeviceContext> RasterSurface::OpenDC() {
+  return std::make_unique<CairoDeviceContext>(m_surface.get(), kLogPixelsY);
+}
+
+bool RasterSurface::SavePng(const std::string& path) const { return WritePng(m_surface.get(), path); }
+
+}  // namespace mirabo
