@@ -1,43 +1,9 @@
 // Writes the sample designs bundled with the saver.
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
+#include "generator_main.h"
 #include "sample_designs.h"
 
-namespace {
-
-bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc != 2 || argv[1][0] == '\0') {
-    std::fprintf(stderr,
-                 "usage: designgen OUTDIR\n"
-                 "Writes the sample embroidery designs (*.vxf) into OUTDIR, creating it if needed.\n");
-    return 2;
-  }
-  const std::filesystem::path outDir = argv[1];
-  std::error_code error;
-  std::filesystem::create_directories(outDir, error);
-  if (error) {
-    std::fprintf(stderr, "designgen: cannot create %s: %s\n", outDir.string().c_str(), error.message().c_str());
-    return 1;
-  }
-  for (const auto& design : mirabo::designgen::SampleDesigns()) {
-    const std::filesystem::path path = outDir / design.fileName;
-    if (!WriteFile(path, design.build())) {
-      std::fprintf(stderr, "designgen: cannot write %s\n", path.string().c_str());
-      return 1;
-    }
-  }
-  return 0;
+  return mirabo::gen::RunGenerator(argc, argv, "designgen",
+                                   "Writes the sample embroidery designs (*.vxf) into OUTDIR, creating it if needed.",
+                                   mirabo::designgen::SampleDesigns());
 }

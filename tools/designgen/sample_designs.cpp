@@ -2,8 +2,8 @@
 
 namespace mirabo::designgen {
 
-std::span<const SampleDesign> SampleDesigns() {
-  static const SampleDesign kDesigns[] = {
+std::span<const gen::GeneratedFile> SampleDesigns() {
+  static const gen::GeneratedFile kDesigns[] = {
       {"flower.vxf", BuildFlower},
       {"butterfly.vxf", BuildButterfly},
       {"mirabokun.vxf", BuildLettering},

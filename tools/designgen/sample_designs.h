@@ -4,15 +4,12 @@
 #include <span>
 #include <vector>
 
+#include "generator_main.h"
+
 namespace mirabo::designgen {
 
-struct SampleDesign {
-  const char* fileName;
-  std::vector<uint8_t> (*build)();
-};
-
 // Every design the saver ships with, in the order they are written.
-std::span<const SampleDesign> SampleDesigns();
+std::span<const gen::GeneratedFile> SampleDesigns();
 
 std::vector<uint8_t> BuildFlower();
 std::vector<uint8_t> BuildButterfly();

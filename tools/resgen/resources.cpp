@@ -4,11 +4,11 @@
 
 namespace mirabo::resgen {
 
-const std::vector<Resource>& Resources() {
-  static const std::vector<Resource> resources{
+std::span<const gen::GeneratedFile> Resources() {
+  static const gen::GeneratedFile kResources[] = {
       {"logo.bmp", LogoBmpFile},
   };
-  return resources;
+  return kResources;
 }
 
 }  // namespace mirabo::resgen

@@ -1,17 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <span>
+
+#include "generator_main.h"
 
 namespace mirabo::resgen {
 
-// A file of res/ that resgen makes.
-struct Resource {
-  std::string fileName;
-  std::vector<uint8_t> (*build)();
-};
-
-const std::vector<Resource>& Resources();
+// The files of res/ that resgen makes.
+std::span<const gen::GeneratedFile> Resources();
 
 }  // namespace mirabo::resgen

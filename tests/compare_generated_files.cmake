@@ -1,10 +1,10 @@
 # Runs GENERATOR into a fresh OUT_DIR and fails unless it writes exactly the
-# *.vxf files of REF_DIR, byte for byte.
-#   cmake -DGENERATOR=... -DOUT_DIR=... -DREF_DIR=... -P compare_sample_designs.cmake
+# files of REF_DIR that match REF_PATTERN, byte for byte.
+#   cmake -DGENERATOR=... -DOUT_DIR=... -DREF_DIR=... -DREF_PATTERN=*.vxf -P compare_generated_files.cmake
 
-foreach(variable GENERATOR OUT_DIR REF_DIR)
+foreach(variable GENERATOR OUT_DIR REF_DIR REF_PATTERN)
   if(NOT DEFINED ${variable})
-    message(FATAL_ERROR "compare_sample_designs: ${variable} is not set")
+    message(FATAL_ERROR "compare_generated_files: ${variable} is not set")
   endif()
 endforeach()
 
@@ -16,7 +16,7 @@ if(NOT status EQUAL 0)
 endif()
 
 file(GLOB generated LIST_DIRECTORIES true RELATIVE "${OUT_DIR}" "${OUT_DIR}/*")
-file(GLOB committed RELATIVE "${REF_DIR}" "${REF_DIR}/*.vxf")
+file(GLOB committed RELATIVE "${REF_DIR}" "${REF_DIR}/${REF_PATTERN}")
 list(SORT generated)
 list(SORT committed)
 if(NOT generated STREQUAL committed)
@@ -35,6 +35,7 @@ foreach(name IN LISTS generated)
   endif()
 endforeach()
 if(differing)
-  message(FATAL_ERROR "regenerated designs differ from ${REF_DIR}: ${differing}\n"
-                      "If the change is intended, run designgen into res/designs.")
+  get_filename_component(generator_name "${GENERATOR}" NAME_WE)
+  message(FATAL_ERROR "regenerated files differ from ${REF_DIR}: ${differing}\n"
+                      "If the change is intended, run ${generator_name} into ${REF_DIR}.")
 endif()
