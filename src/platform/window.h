@@ -38,6 +38,10 @@ class NativeWindow {
   virtual void KillTimer(int id) = 0;
   // Posts a close request; the window is destroyed when it is handled.
   virtual void PostClose() = 0;
+  // Hides the mouse pointer while it is over the window.
+  virtual void HideCursor() {}
+  // Ends the program's message loop once the current message is handled.
+  virtual void PostQuit() {}
 };
 
 class Window;
@@ -50,6 +54,8 @@ class WindowSystem {
   // `window` before returning. `parent` is the platform's handle of the parent
   // window, 0 for none. False when the window cannot be created.
   virtual bool CreateNativeWindow(Window& window, uint32_t style, const Rect& rect, uintptr_t parent) = 0;
+  // The program ends when this window has been destroyed.
+  virtual void SetMainWindow(Window* /*window*/) {}
 };
 
 // A window object: the handlers the platform calls, on the one user-interface
@@ -68,6 +74,39 @@ class Window {
   // After the window's last message; the native window is gone.
   virtual void PostNcDestroy() {}
 
+  // Input and activation, which only the full-screen window handles; the
+  // platform's default processing follows each unless said otherwise.
+  virtual void OnMouseMove(int /*x*/, int /*y*/) {}
+  virtual void OnButtonDown() {}  // left, middle or right
+  virtual void OnKeyDown() {}
+  virtual void OnSysKeyDown() {}
+  virtual void OnActivate(bool /*active*/) {}
+  virtual void OnActivateApp(bool /*active*/) {}
+  // True swallows the system command: no default processing.
+  virtual bool OnSysCommand(uint32_t /*command*/) { return false; }
+  // True: the cursor has been set, no default processing.
+  virtual bool OnSetCursor() { return false; }
+  // True refuses the change of the non-client look (the message answers
+  // FALSE without default processing).
+  virtual bool OnNcActivate(bool /*active*/) { return false; }
+
+  // Deletes the object now or, while one of its handlers is still running
+  // (a modal box opened inside a tick), once the outermost handler returns.
+  void DeleteWhenIdle();
+
+  // Window systems hold one of these around every handler call, so that an
+  // object destroyed during a handler outlives that handler.
+  class HandlerScope {
+   public:
+    explicit HandlerScope(Window& window) : m_window(window) { ++m_window.m_handlerDepth; }
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+   private:
+    Window& m_window;
+  };
+
   NativeWindow* GetNativeWindow() const { return m_native; }
   bool HasNativeWindow() const { return m_native != nullptr; }
 
@@ -76,6 +115,21 @@ class Window {
 
  private:
   NativeWindow* m_native = nullptr;
+  int m_handlerDepth = 0;
+  bool m_deletePending = false;
 };
+
+inline void Window::DeleteWhenIdle() {
+  if (m_handlerDepth > 0) {
+    m_deletePending = true;
+    return;
+  }
+  delete this;
+}
+
+inline Window::HandlerScope::~HandlerScope() {
+  Window& window = m_window;
+  if (--window.m_handlerDepth == 0 && window.m_deletePending) delete &window;
+}
 
 }  // namespace mirabo

@@ -59,7 +59,7 @@ void CStitchWnd::OnSize(int clientWidth, int /*clientHeight*/) {
 }
 
 void CStitchWnd::PostNcDestroy() {
-  if (m_bAutoDelete) delete this;
+  if (m_bAutoDelete) DeleteWhenIdle();
 }
 
 void CStitchWnd::CopyFileName(int position) {

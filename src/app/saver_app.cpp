@@ -1,0 +1,74 @@
+#include "app/saver_app.h"
+
+#include <charconv>
+#include <ctime>
+
+#include "app/check_design_files.h"
+#include "app/match_switch.h"
+#include "saver/saver_wnd.h"
+
+namespace mirabo {
+namespace {
+
+// A window handle in decimal, as the control panel passes it; 0 for anything
+// else.
+uintptr_t ParseWindowHandle(const std::string& text) {
+  uintptr_t handle = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), handle);
+  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  return handle;
+}
+
+}  // namespace
+
+CSaverApp::CSaverApp(const PlatformServices& services, AppShell& shell) : m_services(services), m_shell(shell) {}
+
+void CSaverApp::OnAppAbout() { m_shell.ShowAboutBox(); }
+
+bool CSaverApp::InitInstance(std::vector<std::string> arguments) {
+  m_services.random.Seed(static_cast<uint32_t>(std::time(nullptr)));
+  if (arguments.empty()) {
+    OnAppAbout();
+    return false;
+  }
+  std::string& mode = arguments[0];
+  if (MatchSwitch(mode, "c")) {
+    OnAppAbout();
+    return false;
+  }
+  if (MatchSwitch(mode, "p")) return StartPreview(arguments);
+  if (MatchSwitch(mode, "s")) return StartFullScreen();
+  return false;
+}
+
+bool CSaverApp::StartPreview(const std::vector<std::string>& arguments) {
+  // A missing, malformed or dead parent handle ends the program quietly: the
+  // control panel that would read a message is not there.
+  const uintptr_t parent = arguments.size() >= 2 ? ParseWindowHandle(arguments[1]) : 0;
+  Rect client;
+  if (parent == 0 || !m_shell.GetParentClientRect(parent, client)) return false;
+  if (!CheckDesignFiles(m_services.profile, m_shell, m_services.messages)) return false;
+
+  auto* window = new CStitchWnd(true, m_services);
+  // A window system that fails to create a window has not delivered its last
+  // message, so the object is still ours to delete.
+  if (!window->Create(kWindowChild | kWindowVisible, client, parent)) {
+    delete window;
+    return false;
+  }
+  m_services.windows.SetMainWindow(window);
+  return true;
+}
+
+bool CSaverApp::StartFullScreen() {
+  if (!CheckDesignFiles(m_services.profile, m_shell, m_services.messages)) return false;
+  auto* window = new CSaverWnd(m_services);
+  if (!window->CreateFullScreen()) {
+    delete window;
+    return false;
+  }
+  m_services.windows.SetMainWindow(window);
+  return true;
+}
+
+}  // namespace mirabo

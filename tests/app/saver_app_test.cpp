@@ -1,0 +1,121 @@
+#include "app/saver_app.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/fake_app_shell.h"
+#include "headless_platform_fixture.h"
+#include "saver/stitch_wnd.h"
+#include "vxf_fixture.h"
+
+namespace mirabo {
+namespace {
+
+class SaverAppTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    CStitchWnd::ResetProcessCounters();
+    m_platform.profile = IniProfile::FromText("[Display File List]\nFile01=a.vxf\n");
+    m_platform.files.Add("a.vxf", test::VxfFile({1, 1, 2, 2, 0x80, 0x10}));
+    m_shell.files.insert("a.vxf");
+    m_shell.parents[4242] = Rect{0, 0, 152, 112};
+  }
+  // The saver window deletes itself once destroyed.
+  void TearDown() override { m_platform.windows.DestroyWindow(); }
+
+  bool Start(std::vector<std::string> arguments) {
+    CSaverApp app(m_platform.Services(), m_shell);
+    return app.InitInstance(std::move(arguments));
+  }
+  size_t Errors() const { return m_platform.trace.OfKind(TraceEvent::Kind::kError).size(); }
+
+  test::HeadlessPlatform m_platform;
+  test::FakeAppShell m_shell;
+};
+
+TEST_F(SaverAppTest, ConfigureModeShowsTheAboutBoxAndExaminesNoFile) {
+  m_shell.files.clear();  // a missing design file must not matter
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, {"/c"}, {"-C"}, {"c"}, {"/c:1234"}}) {
+    SCOPED_TRACE(arguments.empty() ? "(none)" : arguments[0]);
+    const int aboutBefore = m_shell.aboutBoxes;
+    EXPECT_FALSE(Start(arguments));
+    EXPECT_EQ(m_shell.aboutBoxes, aboutBefore + 1);
+  }
+  EXPECT_TRUE(m_shell.examined.empty());
+  EXPECT_EQ(Errors(), 0u);
+  EXPECT_FALSE(m_platform.windows.HasWindow());
+}
+
+TEST_F(SaverAppTest, UnknownSwitchesEndSilently) {
+  for (const char* argument : {"sx", "/x", "x", "-", ""}) {
+    SCOPED_TRACE(argument);
+    EXPECT_FALSE(Start({argument}));
+  }
+  EXPECT_EQ(m_shell.aboutBoxes, 0);
+  EXPECT_TRUE(m_shell.examined.empty());
+  EXPECT_EQ(Errors(), 0u);
+  EXPECT_FALSE(m_platform.windows.HasWindow());
+}
+
+TEST_F(SaverAppTest, FullScreenStartsAfterTheFileCheck) {
+  for (const char* argument : {"/s", "-s", "s", "/S", "/scr"}) {
+    SCOPED_TRACE(argument);
+    ASSERT_TRUE(Start({argument}));
+    ASSERT_TRUE(m_platform.windows.HasWindow());
+    // Full screen: the first tick places the logo.
+    m_platform.windows.RunTicks(1);
+    EXPECT_EQ(m_platform.trace.OfKind(TraceEvent::Kind::kLogo).size(), 1u);
+    m_platform.windows.DestroyWindow();
+    m_platform.trace.events.clear();
+    CStitchWnd::ResetProcessCounters();
+  }
+  EXPECT_EQ(m_shell.examined, std::vector<std::string>(5, "a.vxf"));
+}
+
+TEST_F(SaverAppTest, AMissingDesignFileEndsTheProgramAfterItsBox) {
+  m_shell.files.clear();
+  for (const char* argument : {"/s", "/p"}) {
+    SCOPED_TRACE(argument);
+    m_platform.trace.events.clear();
+    EXPECT_FALSE(Start({argument, "4242"}));
+    EXPECT_EQ(Errors(), 1u);
+    EXPECT_FALSE(m_platform.windows.HasWindow());
+  }
+}
+
+TEST_F(SaverAppTest, PreviewFillsTheParentsClientArea) {
+  ASSERT_TRUE(Start({"/p", "4242"}));
+  ASSERT_TRUE(m_platform.windows.HasWindow());
+  m_platform.windows.RunTicks(1);
+  // A preview: 1-pixel lines and no logo.
+  EXPECT_TRUE(m_platform.trace.OfKind(TraceEvent::Kind::kLogo).empty());
+  const auto lines = m_platform.trace.OfKind(TraceEvent::Kind::kLine);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].values[4], 1);
+  // The erase covers the parent's client size.
+  const auto fills = m_platform.trace.OfKind(TraceEvent::Kind::kFill);
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills[0].values[2], 152);
+  EXPECT_EQ(fills[0].values[3], 112);
+}
+
+TEST_F(SaverAppTest, ABadParentHandleEndsQuietlyBeforeTheFileCheck) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"/p"},
+                                                    {"/p", "abc"},
+                                                    {"/p", "42x"},
+                                                    {"/p", "-5"},
+                                                    {"/p", "0"},
+                                                    {"/p", "99"}}) {
+    SCOPED_TRACE(arguments.size() > 1 ? arguments[1] : "(no handle)");
+    EXPECT_FALSE(Start(arguments));
+  }
+  EXPECT_TRUE(m_shell.examined.empty());
+  EXPECT_EQ(Errors(), 0u);
+  EXPECT_FALSE(m_platform.windows.HasWindow());
+}
+
+}  // namespace
+}  // namespace mirabo
