@@ -66,6 +66,15 @@ int32_t LoadInt32LE(const uint8_t* bytes) {
                               uint32_t(bytes[3]) << 24);
 }
 
+// The fields the system uses from the start of the header.
+VxfHeader ParseHeader(const uint8_t* fields) {
+  VxfHeader header;
+  header.stitchDataOffset = LoadInt32LE(fields + 4 * kVxfStitchDataOffsetField);
+  header.colorCount = LoadInt32LE(fields + 4 * kVxfColorCountField);
+  header.stitchCount = LoadInt32LE(fields + 4 * kVxfStitchCountField);
+  return header;
+}
+
 bool IsEscape(uint8_t first, uint8_t second, uint8_t code) { return first == kVxfEscape && second == code; }
 
 VxfReadStatus ReadStream(ByteStream& in, CStitchPoint* rawPoints, int32_t& pointCount) {
@@ -103,6 +112,14 @@ const char* DescribeVxfReadStatus(VxfReadStatus status) {
   return "unknown error";
 }
 
+bool ReadVxfCounts(InputFile& file, VxfHeader& header) {
+  ByteStream in(file);
+  uint8_t fields[4 * (kVxfStitchCountField + 1)];
+  if (!in.ReadExact(fields, sizeof fields)) return false;
+  header = ParseHeader(fields);
+  return true;
+}
+
 VxfReadResult ReadVxf(InputFile& file, CStitchPoint* rawPoints) {
   VxfReadResult result;
   ByteStream in(file);
@@ -112,9 +129,7 @@ VxfReadResult ReadVxf(InputFile& file, CStitchPoint* rawPoints) {
     result.status = VxfReadStatus::kTruncatedHeader;
     return result;
   }
-  result.header.stitchDataOffset = LoadInt32LE(header + 4 * kVxfStitchDataOffsetField);
-  result.header.colorCount = LoadInt32LE(header + 4 * kVxfColorCountField);
-  result.header.stitchCount = LoadInt32LE(header + 4 * kVxfStitchCountField);
+  result.header = ParseHeader(header);
 
   const int32_t colorCount = result.header.colorCount;
   if (colorCount < 0 || colorCount > kMaxColors) {

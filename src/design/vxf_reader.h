@@ -36,6 +36,10 @@ struct VxfReadResult {
   int32_t pointCount = 0;           // raw entries written, end marker included
 };
 
+// Reads the first eight header fields, enough for the colour and stitch
+// counts; false when the file is shorter than that.
+bool ReadVxfCounts(InputFile& file, VxfHeader& header);
+
 // Reads a design file strictly in order: the header, the thread list, and the
 // stitch stream as raw byte pairs into `rawPoints` (kPointCapacity entries),
 // ending with the end marker. A jump at the very start of the stream is dropped

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/input_file.h"
+#include "saver/saver_settings.h"
+#include "settings/dialog_controls.h"
+#include "settings/page_site.h"
+
+namespace mirabo {
+
+// The design list page: the user composes up to twenty design files; an
+// apply refuses an empty or too long list and files the saver cannot show.
+class CListPage {
+ public:
+  static constexpr int kListId = 1013;
+  static constexpr int kAddId = 1014;
+  static constexpr int kDeleteId = 1015;
+  static constexpr int kDeleteAllId = 6;
+  static constexpr int kHorizontalExtent = 700;
+  // Selected indexes fetched per round of a deletion.
+  static constexpr int kDeleteBatch = 100;
+
+  CListPage(DialogControls& controls, PageSite& site, FileOpener& files);
+
+  // Shows the host's list up to its first empty entry.
+  bool OnInitDialog();
+  void OnAdd();
+  void OnDelete();
+  void OnDeleteAll();
+  // True when the list was taken into m_strDesignFiles; false after a message.
+  bool OnApply();
+  // True when every listed file opens and is within the saver's limits.
+  bool ValidateDesignFiles();
+
+  // The list the host loads before the page shows and stores after an apply;
+  // an empty entry ends it.
+  std::array<std::string, kMaxDesignFiles> m_strDesignFiles;
+
+ private:
+  DialogControls& m_controls;
+  PageSite& m_site;
+  FileOpener& m_files;
+};
+
+}  // namespace mirabo

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace mirabo {
+
+// The settings pages' messages.
+inline constexpr const char* kNoFilesText = "No files were in the list.";
+inline constexpr const char* kTooManyFilesFormat = "Too many files in the list, reduce number of file. (maximum %d files).";
+inline constexpr const char* kFileNotFoundHeading = "File not found.\n\n";
+inline constexpr const char* kTooManyColorsHeading =
+    "Could not process the file because it contains too many color changes. (Maximum 72)\n";
+inline constexpr const char* kTooManyStitchesHeading =
+    "Could not read the file because it contains too many stitches. (maximum 64,000 stitches)\n";
+inline constexpr const char* kFileDialogFailedText = "You choose too many files, then over memory limits.";
+inline constexpr const char* kFileDialogFailedCaption = "Error";
+inline constexpr const char* kDesignFileFilter = "VXF Files (*.vxf)|*.vxf|All Files (*.*)|*.*||";
+// The number checks, with %1 and %2 for the bounds.
+inline constexpr const char* kEnterIntegerText = "整数を入力してください。";
+inline constexpr const char* kEnterIntegerInRangeText = "%1 から %2 までの整数を入力してください。";
+
+}  // namespace mirabo
