@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace mirabo::vxf {
@@ -19,7 +20,7 @@ Arguments::Arguments(std::vector<std::string> words, std::vector<std::string> op
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     const bool isLong = word.rfind("--", 0) == 0;
-    const bool isShort = word.size() == 2 && word[0] == '-' && word[1] != '-';
+    const bool isShort = word.size() == 2 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word[1]));
     if (!isLong && !isShort) {
       m_positional.push_back(word);
       continue;

@@ -16,6 +16,7 @@ constexpr const char* kUsage =
     "       vxf render FILE -o OUT.png [--screen WxH] [--seed N] [--reduction N] [--rotation R] [--pen N]\n"
     "       vxf render [--config FILE.ini] --frames DIR [--ticks N] [--every K] [--screen WxH] [--seed N]\n"
     "                  [--preview PW]\n"
+    "       vxf config [--config FILE.ini] show | set NAME VALUE | files list|add PATH...|remove N...|clear\n"
     "       vxf --help\n"
     "\n"
     "  info     header, thread list, stitch counts and extent of a design file\n"
@@ -27,7 +28,10 @@ constexpr const char* kUsage =
     "           --preview PW runs it in a preview of that width)\n"
     "  render   one showing of a design drawn completely, as a PNG (defaults: 1024x768, the\n"
     "           settings' defaults, a seed from the time); with --frames, the animation as\n"
-    "           numbered PNG frames, one every K ticks (default 1)\n";
+    "           numbered PNG frames, one every K ticks (default 1)\n"
+    "  config   shows or edits the settings (default file: $XDG_CONFIG_HOME/mirabokun/MiraboKun.ini):\n"
+    "           NAME is PenSize 0-2, Rotation 0-3, DrawSpeed 1-10, Reduction 30-100, HoldTime 50-500\n"
+    "           or DrawStep 0-3; files are checked like the saver's settings page checks them\n";
 
 struct Command {
   const char* name;
@@ -40,6 +44,7 @@ constexpr Command kCommands[] = {
     {"prepare", mirabo::vxf::RunPrepare},
     {"trace", mirabo::vxf::RunTrace},
     {"render", mirabo::vxf::RunRender},
+    {"config", mirabo::vxf::RunConfig},
 };
 
 }  // namespace

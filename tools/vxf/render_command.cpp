@@ -6,6 +6,7 @@
 
 #include "arguments.h"
 #include "commands.h"
+#include "console_messages.h"
 #include "headless_saver.h"
 #include "platform/headless/raster_surface.h"
 
@@ -17,16 +18,6 @@ class FaultReporter : public TraceSink {
  public:
   void Record(const TraceEvent& event) override {
     if (event.kind == TraceEvent::Kind::kFault) std::fprintf(stderr, "vxf: drawing fault: %s\n", event.text.c_str());
-  }
-};
-
-// Boxes of the animation become lines on stderr; the run goes on.
-class StderrMessageBoxes : public MessageBoxes {
- public:
-  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override {
-    std::string line = text;
-    for (size_t blank; (blank = line.find("\n\n")) != std::string::npos;) line.replace(blank, 2, ": ");
-    std::fprintf(stderr, "vxf: %s\n", line.c_str());
   }
 };
 

@@ -77,6 +77,37 @@ bool IniProfile::Load(const std::string& path, IniProfile& profile) {
   return true;
 }
 
+std::string IniProfile::ToText() const {
+  std::string text;
+  for (const Section& section : m_sections) {
+    if (!text.empty()) text += "\n";
+    text += "[" + section.name + "]\n";
+    for (const auto& [name, value] : section.values) text += name + "=" + value + "\n";
+  }
+  return text;
+}
+
+bool IniProfile::Save(const std::string& path) const {
+  const std::filesystem::path target(path);
+  std::error_code error;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+  const std::filesystem::path temporary = target.string() + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << ToText();
+    out.close();
+    if (!out) {
+      std::filesystem::remove(temporary, error);
+      return false;
+    }
+  }
+  // A rename replaces the old file in one step: a crash leaves the old
+  // settings or the new ones, never half of either.
+  std::filesystem::rename(temporary, target, error);
+  if (error) std::filesystem::remove(temporary, error);
+  return !error;
+}
+
 const std::string* IniProfile::Find(const std::string& section, const std::string& name) const {
   // The first occurrence wins, as with the system's own INI reader.
   for (const Section& s : m_sections) {

@@ -21,6 +21,11 @@ class IniProfile : public Profile {
   // Reads a file; false when it exists but cannot be read. A missing file
   // gives an empty profile (every value takes its default).
   static bool Load(const std::string& path, IniProfile& profile);
+  // The sections and values as INI text.
+  std::string ToText() const;
+  // Writes the file whole or not at all (a temporary file, then a rename),
+  // creating its folder; false when it cannot be written.
+  bool Save(const std::string& path) const;
 
   int GetProfileInt(const std::string& section, const std::string& name, int defaultValue) override;
   std::string GetProfileString(const std::string& section, const std::string& name,

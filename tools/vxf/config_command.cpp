@@ -1,0 +1,196 @@
+// vxf config: edits the saver's settings file with the rules and messages of
+// the settings pages.
+#include <cctype>
+#include <cstdlib>
+#include <iterator>
+#include <span>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "commands.h"
+#include "console_messages.h"
+#include "platform/headless/ini_profile.h"
+#include "platform/headless/settings_location.h"
+#include "platform/headless/std_file_opener.h"
+#include "saver/saver_settings.h"
+#include "settings/list_page.h"
+#include "settings/memory_dialog_controls.h"
+#include "settings/option_page.h"
+
+namespace mirabo::vxf {
+namespace {
+
+// The pages' boxes become lines on stderr; the file dialog hands over the
+// paths given on the command line.
+class ConsolePageSite : public PageSite {
+ public:
+  void SetModified(bool /*modified*/) override {}
+  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override { PrintBoxText(text); }
+  void ShowCaptionedMessage(const std::string& text, const std::string& /*caption*/) override { PrintBoxText(text); }
+  FileDialogResult ChooseFiles(const std::string& /*filter*/, std::vector<std::string>& paths) override {
+    paths = chosen;
+    return FileDialogResult::kOk;
+  }
+  std::vector<std::string> chosen;
+};
+
+struct NumberSetting {
+  const char* name;
+  int defaultValue;
+};
+// The six numbers in the order the page shows them.
+constexpr NumberSetting kNumberSettings[] = {{"PenSize", 1},   {"Rotation", 1}, {"DrawSpeed", 3},
+                                             {"Reduction", 60}, {"HoldTime", 100}, {"DrawStep", 2}};
+
+bool EqualsIgnoringCase(const std::string& a, const char* b) {
+  const std::string other = b;
+  if (a.size() != other.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(other[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Save(const IniProfile& profile, const std::string& path) {
+  if (profile.Save(path)) return true;
+  std::fprintf(stderr, "vxf: %s: cannot write the settings file\n", path.c_str());
+  return false;
+}
+
+int Show(IniProfile& profile) {
+  for (const NumberSetting& setting : kNumberSettings) {
+    std::printf("%s=%d\n", setting.name, profile.GetProfileInt(kConfigSection, setting.name, setting.defaultValue));
+  }
+  // The list as the saver reads it.
+  const SaverSettings settings = ReadSaverSettings(profile);
+  for (int i = 0; i < settings.fileCount; ++i) {
+    std::printf("%s=%s\n", DesignFileValueName(i).c_str(), settings.files[i].c_str());
+  }
+  return kExitOk;
+}
+
+int Set(IniProfile& profile, const std::string& path, const std::string& name, const std::string& value) {
+  MemoryDialogControls controls;
+  ConsolePageSite site;
+  COptionPage page(controls, site);
+  page.m_nThickness = profile.GetProfileInt(kConfigSection, "PenSize", 1);
+  page.m_nRotate = profile.GetProfileInt(kConfigSection, "Rotation", 1);
+  page.m_nUnitTime = profile.GetProfileInt(kConfigSection, "DrawSpeed", 3);
+  page.m_nSize = profile.GetProfileInt(kConfigSection, "Reduction", 60);
+  page.m_nInterval = profile.GetProfileInt(kConfigSection, "HoldTime", 100);
+  page.m_nSpeed = profile.GetProfileInt(kConfigSection, "DrawStep", 2);
+  page.OnInitDialog();
+
+  // The coded settings are radio groups: the value picks one of them.
+  auto pickRadio = [&](std::span<const int> ids, const char* range) {
+    size_t code = ids.size();
+    for (size_t i = 0; i < ids.size(); ++i) {
+      if (value == std::to_string(i)) code = i;
+    }
+    if (code == ids.size()) {
+      std::fprintf(stderr, "vxf: %s takes %s\n", name.c_str(), range);
+      return false;
+    }
+    for (size_t i = 0; i < ids.size(); ++i) controls.SetChecked(ids[i], i == code);
+    return true;
+  };
+  bool picked = true;
+  if (EqualsIgnoringCase(name, "PenSize")) {
+    picked = pickRadio(COptionPage::kThicknessIds, "0, 1 or 2");
+  } else if (EqualsIgnoringCase(name, "Rotation")) {
+    picked = pickRadio(COptionPage::kRotateIds, "0, 1, 2 or 3");
+  } else if (EqualsIgnoringCase(name, "DrawStep")) {
+    picked = pickRadio(COptionPage::kSpeedIds, "0, 1, 2 or 3");
+  } else if (EqualsIgnoringCase(name, "DrawSpeed")) {
+    controls.SetText(COptionPage::kUnitTimeEdit, value);
+  } else if (EqualsIgnoringCase(name, "Reduction")) {
+    controls.SetText(COptionPage::kSizeEdit, value);
+  } else if (EqualsIgnoringCase(name, "HoldTime")) {
+    controls.SetText(COptionPage::kIntervalEdit, value);
+  } else {
+    return kExitUsage;
+  }
+  if (!picked || !page.OnKillActive() || !page.OnApply()) return kExitFailure;
+
+  const int values[] = {page.m_nThickness, page.m_nRotate, page.m_nUnitTime,
+                        page.m_nSize,      page.m_nInterval, page.m_nSpeed};
+  for (size_t i = 0; i < std::size(kNumberSettings); ++i) {
+    profile.SetValue(kConfigSection, kNumberSettings[i].name, std::to_string(values[i]));
+  }
+  return Save(profile, path) ? kExitOk : kExitFailure;
+}
+
+int Files(IniProfile& profile, const std::string& path, const std::vector<std::string>& words) {
+  MemoryDialogControls controls;
+  ConsolePageSite site;
+  StdFileOpener files;
+  CListPage page(controls, site, files);
+  for (int i = 0; i < kMaxDesignFiles; ++i) {
+    page.m_strDesignFiles[i] = profile.GetProfileString(kFileListSection, DesignFileValueName(i), "");
+  }
+  page.OnInitDialog();
+
+  const std::string& action = words[0];
+  const std::vector<std::string> rest(words.begin() + 1, words.end());
+  if (action == "list" && rest.empty()) {
+    for (size_t i = 0; i < controls.items.size(); ++i) std::printf("%zu %s\n", i + 1, controls.items[i].c_str());
+    return kExitOk;
+  }
+  if (action == "add" && !rest.empty()) {
+    // Stored absolute: the saver does not run from this folder.
+    for (const std::string& added : rest) site.chosen.push_back(std::filesystem::absolute(added).string());
+    page.OnAdd();
+  } else if (action == "remove" && !rest.empty()) {
+    for (const std::string& word : rest) {
+      const int number = std::atoi(word.c_str());
+      if (word.find_first_not_of("0123456789") != std::string::npos || number < 1 ||
+          number > static_cast<int>(controls.items.size())) {
+        std::fprintf(stderr, "vxf: no file number %s in the list\n", word.c_str());
+        return kExitFailure;
+      }
+      controls.selected.insert(number - 1);
+    }
+    page.OnDelete();
+  } else if (action == "clear" && rest.empty()) {
+    page.OnDeleteAll();
+  } else {
+    return kExitUsage;
+  }
+  if (!page.OnApply()) return kExitFailure;
+  // All twenty values, the empty ones included, as the sheet stores them.
+  for (int i = 0; i < kMaxDesignFiles; ++i) {
+    profile.SetValue(kFileListSection, DesignFileValueName(i), page.m_strDesignFiles[i]);
+  }
+  return Save(profile, path) ? kExitOk : kExitFailure;
+}
+
+}  // namespace
+
+int RunConfig(const std::vector<std::string>& words) {
+  Arguments args(words, {"config"});
+  const std::string path = args.Text("config", DefaultSettingsPath());
+  const std::vector<std::string>& command = args.positional();
+  if (!args.ok() || command.empty()) return kExitUsage;
+  if (path.empty()) {
+    std::fprintf(stderr, "vxf: no settings file: set HOME or XDG_CONFIG_HOME, or give --config FILE.ini\n");
+    return kExitFailure;
+  }
+  IniProfile profile;
+  if (!IniProfile::Load(path, profile)) {
+    std::fprintf(stderr, "vxf: %s: cannot read the settings file\n", path.c_str());
+    return kExitFailure;
+  }
+  if (command[0] == "show" && command.size() == 1) return Show(profile);
+  if (command[0] == "set" && command.size() == 3) return Set(profile, path, command[1], command[2]);
+  if (command[0] == "files" && command.size() >= 2) {
+    return Files(profile, path, std::vector<std::string>(command.begin() + 1, command.end()));
+  }
+  return kExitUsage;
+}
+
+}  // namespace mirabo::vxf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/message_boxes.h"
+
+namespace mirabo::vxf {
+
+// Prints what would be a message box as "vxf: TEXT" on stderr: the blank line
+// between a heading and its path becomes ": " (after the heading's full
+// stop), trailing line breaks go.
+void PrintBoxText(std::string text);
+
+// Message boxes of the engine, printed; the run goes on.
+class StderrMessageBoxes : public MessageBoxes {
+ public:
+  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override { PrintBoxText(text); }
+};
+
+}  // namespace mirabo::vxf
