@@ -1,6 +1,7 @@
 # Runs GENERATOR into a fresh OUT_DIR and fails unless it writes exactly the
-# files of REF_DIR that match REF_PATTERN, byte for byte.
-#   cmake -DGENERATOR=... -DOUT_DIR=... -DREF_DIR=... -DREF_PATTERN=*.vxf -P compare_generated_files.cmake
+# files of REF_DIR that match REF_PATTERN, byte for byte. REF_PATTERN holds
+# one or more patterns separated by '|'.
+#   cmake -DGENERATOR=... -DOUT_DIR=... -DREF_DIR=... -DREF_PATTERN="*.bmp|*.ico" -P compare_generated_files.cmake
 
 foreach(variable GENERATOR OUT_DIR REF_DIR REF_PATTERN)
   if(NOT DEFINED ${variable})
@@ -16,7 +17,9 @@ if(NOT status EQUAL 0)
 endif()
 
 file(GLOB generated LIST_DIRECTORIES true RELATIVE "${OUT_DIR}" "${OUT_DIR}/*")
-file(GLOB committed RELATIVE "${REF_DIR}" "${REF_DIR}/${REF_PATTERN}")
+string(REPLACE "|" ";" patterns "${REF_PATTERN}")
+list(TRANSFORM patterns PREPEND "${REF_DIR}/")
+file(GLOB committed RELATIVE "${REF_DIR}" ${patterns})
 list(SORT generated)
 list(SORT committed)
 if(NOT generated STREQUAL committed)

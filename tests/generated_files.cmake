@@ -1,13 +1,16 @@
-# The sample designs and the bitmaps in res/ are generated from code; these
+# The sample designs and the pictures in res/ are generated from code; these
 # tests keep each generator and the committed files from drifting apart.
 
-function(mirabo_add_generator_tests generator ref_dir ref_pattern)
+# The patterns after ref_dir name the committed files that the generator writes.
+function(mirabo_add_generator_tests generator ref_dir)
+  # Joined with '|': a ';' would split the test's command line.
+  list(JOIN ARGN "|" ref_patterns)
   add_test(NAME ${generator}_reproduces_committed_files
     COMMAND ${CMAKE_COMMAND}
       -DGENERATOR=$<TARGET_FILE:${generator}>
       -DOUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/${generator}_output
       -DREF_DIR=${ref_dir}
-      -DREF_PATTERN=${ref_pattern}
+      -DREF_PATTERN=${ref_patterns}
       -P ${CMAKE_CURRENT_LIST_DIR}/compare_generated_files.cmake)
 
   add_test(NAME ${generator}_rejects_wrong_arguments COMMAND ${generator} one two)
@@ -21,4 +24,4 @@ function(mirabo_add_generator_tests generator ref_dir ref_pattern)
 endfunction()
 
 mirabo_add_generator_tests(designgen ${PROJECT_SOURCE_DIR}/res/designs "*.vxf")
-mirabo_add_generator_tests(resgen ${PROJECT_SOURCE_DIR}/res "*.bmp")
+mirabo_add_generator_tests(resgen ${PROJECT_SOURCE_DIR}/res "*.bmp" "*.ico" "*.cur")

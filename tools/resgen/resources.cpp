@@ -1,5 +1,7 @@
 #include "resources.h"
 
+#include "emblem.h"
+#include "invisible_cursor.h"
 #include "logo.h"
 
 namespace mirabo::resgen {
@@ -7,6 +9,8 @@ namespace mirabo::resgen {
 std::span<const gen::GeneratedFile> Resources() {
   static const gen::GeneratedFile kResources[] = {
       {"logo.bmp", LogoBmpFile},
+      {"emblem.ico", EmblemIconFile},
+      {"invisible.cur", InvisibleCursorFile},
   };
   return kResources;
 }
