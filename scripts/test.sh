@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the unit tests natively,
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzer.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzer, then
+# the Windows build under Wine on a private X display.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -20,5 +21,10 @@ ctest --preset sanitize -j "$jobs"
 
 echo "== fuzzing the design reader for ${FUZZ_SECONDS:-60} s"
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+
+echo "== Windows build (MinGW-w64) and its end-to-end tests under Wine"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+tests/wine/run-all.sh build/windows/MiraboKun.scr
 
 echo "All tests passed."

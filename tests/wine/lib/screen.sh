@@ -1,0 +1,28 @@
+# Screenshots and their colours, with ImageMagick.
+
+# screenshot NAME: takes a shot of the whole screen and prints the file's path.
+screenshot() {
+  local file="$TEST_DIR/shots/$1.png"
+  rm -f "$file.histogram"
+  timeout 10 import -window root "$file" || return 1
+  echo "$file"
+}
+
+# pixel_colour FILE X Y: prints R,G,B (0..255).
+pixel_colour() {
+  timeout 10 convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]\n" info:
+}
+
+# count_colour FILE R,G,B: prints how many pixels have exactly that colour.
+count_colour() {
+  local histogram="$1.histogram"
+  [[ -s $histogram ]] || timeout 20 convert "$1" -format %c histogram:info:- >"$histogram" || return 1
+  awk -v wanted="($2)" '{ line = $0; gsub(/ /, "", line) }
+    { split(line, parts, ":"); if (index(parts[2], wanted) == 1) total += parts[1] }
+    END { print total + 0 }' "$histogram"
+}
+
+# percent_of_screen COUNT: the share of the screen's pixels, rounded down.
+percent_of_screen() {
+  echo $(($1 * 100 / (SCREEN_WIDTH * SCREEN_HEIGHT)))
+}

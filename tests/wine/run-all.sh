@@ -1,0 +1,99 @@
+#!/bin/bash
+# Runs the end-to-end tests of the Windows program under Wine one after the other, each
+# bounded in time, and prints one PASS or FAIL line per test. Exits 1 when any test fails.
+#
+# usage: tests/wine/run-all.sh PATH/TO/MiraboKun.scr [TEST_NAME...]
+#   TEST_NAME: run only these (e.g. test_about_box); default: every tests/wine/test_*.sh
+#   MIRABO_WINE_WORK: work directory (default build/wine-tests in the source tree)
+#   MIRABO_WINE_TEST_TIMEOUT: seconds one test may take (default 240)
+#   MIRABO_WINE_RETRIES: further attempts for a failing test (default 1); a test that passes
+#     only on a later attempt is reported as such, so flakiness stays visible
+# Exit status: 0 all passed, 1 some failed, 2 could not run, 77 tools missing (skipped).
+set -u
+
+source "$(dirname "$0")/harness.sh"
+
+if (($# < 1)) || [[ ! -f $1 ]]; then
+  echo "usage: $0 PATH/TO/MiraboKun.scr [TEST_NAME...]" >&2
+  exit 2
+fi
+# 77: skipped, for ctest's SKIP_RETURN_CODE, on a machine without the tools.
+for tool in wine wineboot wineserver Xvfb openbox wmctrl xdotool import convert flock iconv; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh lists what these tests need)" >&2
+    exit 77
+  fi
+done
+program=$(realpath "$1")
+shift
+limit=${MIRABO_WINE_TEST_TIMEOUT:-240}
+
+tests=()
+if (($# > 0)); then
+  for name in "$@"; do
+    tests+=("$WINE_TESTS_DIR/${name%.sh}.sh")
+  done
+else
+  tests=("$WINE_TESTS_DIR"/test_*.sh)
+fi
+
+run_started=$(now_us)
+echo "making the template Wine prefix..."
+prefix_make_template --fresh || exit 2
+echo "template prefix made in $((($(now_us) - run_started) / 1000)) ms"
+
+# A copy, so that a rebuild during the run cannot change the program between tests.
+mkdir -p "$MIRABO_WINE_WORK/logs" "$MIRABO_WINE_WORK/program-under-test"
+scr="$MIRABO_WINE_WORK/program-under-test/$(basename "$program")"
+cp "$program" "$scr" || exit 2
+# Runs one test into its log, bounded in time; prints nothing, returns its status.
+run_one() {
+  local test=$1 log=$2 child status
+  if [[ ! -f $test ]]; then
+    echo "no such test: $test" >"$log"
+    return 2
+  fi
+  # timeout runs the test in a process group of its own, out of reach of a Ctrl-C on the
+  # terminal: pass such signals on, so that the test's cleanup runs.
+  timeout -k 10 "$limit" bash "$test" "$scr" >"$log" 2>&1 &
+  child=$!
+  trap 'kill -TERM "$child" 2>/dev/null; wait "$child"; echo "interrupted during $name"; exit 130' INT TERM HUP
+  wait "$child"
+  status=$?
+  trap - INT TERM HUP
+  return "$status"
+}
+
+retries=${MIRABO_WINE_RETRIES:-1}
+failed=0
+for test in "${tests[@]}"; do
+  name=$(basename "$test" .sh)
+  log="$MIRABO_WINE_WORK/logs/$name.log"
+  started=$(now_us)
+  attempt=1
+  run_one "$test" "$log"
+  status=$?
+  # Wine under a virtual display now and then loses a window to timing; a real fault
+  # fails every attempt.
+  while ((status != 0 && status != 2 && attempt <= retries)); do
+    mv "$log" "$log.attempt$attempt"
+    attempt=$((attempt + 1))
+    run_one "$test" "$log"
+    status=$?
+  done
+  took="$((($(now_us) - started) / 1000)) ms"
+  if ((status == 0 && attempt == 1)); then
+    echo "PASS $name ($took)"
+  elif ((status == 0)); then
+    echo "PASS $name ($took, on attempt $attempt; earlier log: $log.attempt1)"
+  else
+    failed=$((failed + 1))
+    reason="exit status $status"
+    ((status == 124 || status == 137)) && reason="stopped after $limit s"
+    echo "FAIL $name ($took, $reason, $attempt attempt(s); log: $log)"
+    grep -E '^(FAILED|harness:|usage:|no such test)' "$log" | sed 's/^/    /'
+  fi
+done
+
+echo "${#tests[@]} test(s), $failed failed, $((($(now_us) - run_started) / 1000)) ms in all"
+((failed == 0))

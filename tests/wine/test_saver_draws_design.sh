@@ -1,0 +1,75 @@
+#!/bin/bash
+# Full screen with one bundled design: the background covers the screen, the logo sits in a
+# corner, the stitches come in the design's thread colours in order, and a key ends it all.
+source "$(dirname "$0")/harness.sh"
+harness_start
+
+# The logo, when drawn, matches the bitmap in at least this share of its pixels (stitches
+# may already cover a few).
+LOGO_MATCH_PERCENT=90
+
+# logo_corner SHOT: prints the corner (0..3) whose rectangle shows the logo.
+logo_corner() {
+  local corner differing
+  local lefts=(10 $((SCREEN_WIDTH - 180)) $((SCREEN_WIDTH - 180)) 10)
+  local tops=(10 10 $((SCREEN_HEIGHT - 114)) $((SCREEN_HEIGHT - 114)))
+  for corner in 0 1 2 3; do
+    differing=$(timeout 20 convert "$1" -crop "170x74+${lefts[corner]}+${tops[corner]}" +repage "$LOGO_BMP" \
+      -compose difference -composite -threshold 0 -format '%[fx:round(mean*w*h)]' info:)
+    if ((differing * 100 <= 170 * 74 * (100 - LOGO_MATCH_PERCENT))); then
+      echo "$corner"
+    fi
+  done
+}
+
+# threads_drawn SHOT: prints how many of the rosette's threads show; fails when they are
+# not the first ones in stitching order (a later thread shows while an earlier one does not).
+threads_drawn() {
+  local colour drawn=0 gap=0
+  for colour in "${ROSETTE_THREADS[@]}"; do
+    if (($(count_colour "$1" "$colour") > 0)); then
+      ((gap)) && return 1
+      drawn=$((drawn + 1))
+    else
+      gap=1
+    fi
+  done
+  echo "$drawn"
+}
+
+# all_threads_drawn: polled until the design is complete; every shot on the way must show
+# the threads in order, or the polling stops at once.
+all_threads_drawn() {
+  local drawn
+  take_shot || return 1
+  if ! drawn=$(threads_drawn "$SHOT"); then
+    fail "threads out of stitching order in $SHOT"
+    return 0
+  fi
+  ((drawn == ${#ROSETTE_THREADS[@]}))
+}
+
+registry_set_files "$(wine_path "$ROSETTE")"
+# 5 stitches every 10 ms, so that the whole design is drawn within seconds; then it stays
+# for 500 ticks (5 s), long enough for the polling below to see it complete.
+registry_set_config DrawSpeed 1 DrawStep 3 HoldTime 500
+pointer_to_centre
+program_start /s
+
+check "the saver's background covers the screen" wait_until 15 saver_on_screen
+sleep 1
+take_shot
+first=$SHOT
+drawn=$(threads_drawn "$first") || fail "threads out of stitching order after a second"
+check "the first thread shows after a second" test "${drawn:-0}" -ge 1
+corners=$(logo_corner "$first")
+check "the logo shows in exactly one corner (found: '${corners//$'\n'/ }')" test "$(wc -w <<<"$corners")" -eq 1
+
+# 10,716 stitches at 500 a second, slower when Wine's timer lags.
+check "all six threads show" wait_until 60 all_threads_drawn
+check "the saver still covers the screen when the design is complete" \
+  saver_on_screen
+
+timeout 5 xdotool key a
+check "a key ends the saver within 2 s" program_wait_exit 2
+harness_finish
