@@ -1,12 +1,13 @@
 #pragma once
 
 #include "design/colorref.h"
+#include "resource_ids.h"
 
 namespace mirabo {
 
 // The saver's look and its words.
 inline constexpr COLORREF kBackgroundColor = 0x00FFD7BE;  // red 190, green 215, blue 255
-inline constexpr int kLogoBitmapId = 131;
+inline constexpr int kLogoBitmapId = IDB_LOGO;
 inline constexpr int kLogoWidth = 170;
 inline constexpr int kLogoHeight = 74;
 inline constexpr const char* kCaptionText = "Embroidery designs by Harrowby Albarosa.";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/input_file.h"
+#include "resource_ids.h"
 #include "saver/saver_settings.h"
 #include "settings/dialog_controls.h"
 #include "settings/page_site.h"
@@ -14,10 +15,10 @@ namespace mirabo {
 // apply refuses an empty or too long list and files the saver cannot show.
 class CListPage {
  public:
-  static constexpr int kListId = 1013;
-  static constexpr int kAddId = 1014;
-  static constexpr int kDeleteId = 1015;
-  static constexpr int kDeleteAllId = 6;
+  static constexpr int kListId = IDC_FILE_LIST;
+  static constexpr int kAddId = IDC_FILE_ADD;
+  static constexpr int kDeleteId = IDC_FILE_DELETE;
+  static constexpr int kDeleteAllId = IDC_FILE_DELETE_ALL;
   static constexpr int kHorizontalExtent = 700;
   // Selected indexes fetched per round of a deletion.
   static constexpr int kDeleteBatch = 100;

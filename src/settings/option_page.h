@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resource_ids.h"
 #include "settings/dialog_controls.h"
 #include "settings/page_site.h"
 
@@ -10,16 +11,16 @@ namespace mirabo {
 class COptionPage {
  public:
   // Radio buttons, one group per coded setting, codes 0.. in id order.
-  static constexpr int kThicknessIds[] = {1000, 1001, 1002};
-  static constexpr int kRotateIds[] = {1009, 1010, 1011, 1012};
-  static constexpr int kSpeedIds[] = {1013, 1014, 1015, 1016};
+  static constexpr int kThicknessIds[] = {IDC_THICKNESS_THIN, IDC_THICKNESS_REGULAR, IDC_THICKNESS_BOLD};
+  static constexpr int kRotateIds[] = {IDC_ROTATE_NONE, IDC_ROTATE_SMALL, IDC_ROTATE_HALF, IDC_ROTATE_FULL};
+  static constexpr int kSpeedIds[] = {IDC_SPEED_1, IDC_SPEED_2, IDC_SPEED_3, IDC_SPEED_5};
   // Number boxes and their up-down controls.
-  static constexpr int kUnitTimeEdit = 1003;
-  static constexpr int kSizeEdit = 1004;
-  static constexpr int kIntervalEdit = 1005;
-  static constexpr int kUnitTimeSpin = 1006;
-  static constexpr int kSizeSpin = 1007;
-  static constexpr int kIntervalSpin = 1008;
+  static constexpr int kUnitTimeEdit = IDC_UNIT_TIME;
+  static constexpr int kSizeEdit = IDC_SIZE_PERCENT;
+  static constexpr int kIntervalEdit = IDC_INTERVAL;
+  static constexpr int kUnitTimeSpin = IDC_UNIT_TIME_SPIN;
+  static constexpr int kSizeSpin = IDC_SIZE_SPIN;
+  static constexpr int kIntervalSpin = IDC_INTERVAL_SPIN;
 
   COptionPage(DialogControls& controls, PageSite& site);
 

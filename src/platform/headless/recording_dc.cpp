@@ -1,9 +1,11 @@
 #include "platform/headless/recording_dc.h"
 
+#include "resource_ids.h"
+
 namespace mirabo {
 namespace {
 
-constexpr int kLogoResourceId = 131;  // the only bitmap the program carries
+constexpr int kLogoResourceId = IDB_LOGO;  // the only bitmap the program carries
 constexpr COLORREF kBlack = 0x00000000;
 constexpr COLORREF kWhite = 0x00FFFFFF;
 

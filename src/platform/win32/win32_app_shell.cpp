@@ -1,7 +1,7 @@
 #include "platform/win32/win32_app_shell.h"
 
 #include "platform/win32/utf16.h"
-#include "res/resource_ids.h"
+#include "resource_ids.h"
 
 namespace mirabo {
 

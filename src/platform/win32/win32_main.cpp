@@ -13,7 +13,7 @@
 #include "platform/win32/win32_screen.h"
 #include "platform/win32/win32_window_system.h"
 #include "platform/win32/windows_api.h"
-#include "res/resource_ids.h"
+#include "resource_ids.h"
 
 #include <shellapi.h>
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/win32/gdi_dc.h"
-#include "res/resource_ids.h"
+#include "resource_ids.h"
 
 namespace mirabo {
 
