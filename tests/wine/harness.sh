@@ -28,6 +28,7 @@ source "$WINE_TESTS_DIR/lib/screen.sh"
 source "$WINE_TESTS_DIR/lib/registry.sh"
 source "$WINE_TESTS_DIR/lib/checks.sh"
 source "$WINE_TESTS_DIR/lib/saver.sh"
+source "$WINE_TESTS_DIR/lib/helpers.sh"
 
 TEST_NAME=$(basename "$0" .sh)
 TEST_DIR="$MIRABO_WINE_WORK/$TEST_NAME"

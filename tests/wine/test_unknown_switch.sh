@@ -10,14 +10,6 @@ ARGUMENTS=(sx /x -x scr / x)
 registry_set_files "$(wine_path "$MISSING_DESIGN")"
 
 WINDOW_SEEN=
-# ended_or_window_seen: notes any window of the program; true once the program has ended.
-ended_or_window_seen() {
-  local windows
-  windows=$(program_windows)
-  [[ -n $windows ]] && WINDOW_SEEN=$windows
-  ! program_running
-}
-
 for argument in "${ARGUMENTS[@]}"; do
   begin_case "argument '$argument'"
   WINDOW_SEEN=

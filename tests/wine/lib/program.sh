@@ -70,3 +70,12 @@ press_key_in() {
   timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || return 1
   timeout 5 xdotool key "$2"
 }
+
+# ended_or_window_seen: notes any window of the program in WINDOW_SEEN; true once the
+# program has ended. For cases where the program must end without ever showing a window.
+ended_or_window_seen() {
+  local windows
+  windows=$(program_windows)
+  [[ -n $windows ]] && WINDOW_SEEN=$windows
+  ! program_running
+}
