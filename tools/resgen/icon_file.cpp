@@ -1,5 +1,7 @@
 #include "icon_file.h"
 
+#include "platform/headless/little_endian.h"
+
 namespace mirabo::resgen {
 
 namespace {
@@ -8,16 +10,6 @@ constexpr uint16_t kIconType = 1;
 constexpr uint16_t kCursorType = 2;
 constexpr uint32_t kDirectorySize = 6 + 16;  // the header and one entry
 constexpr uint32_t kInfoHeaderSize = 40;
-
-void Put16(std::vector<uint8_t>& out, uint32_t value) {
-  out.push_back(static_cast<uint8_t>(value));
-  out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
 
 size_t RowBytes(int width, int bitsPerPixel) {
   return ((static_cast<size_t>(width) * static_cast<size_t>(bitsPerPixel) + 31) / 32) * 4;

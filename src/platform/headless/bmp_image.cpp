@@ -1,5 +1,7 @@
 #include "platform/headless/bmp_image.h"
 
+#include "platform/headless/little_endian.h"
+
 #include <limits>
 
 namespace mirabo {
@@ -15,16 +17,6 @@ constexpr uint32_t kUncompressed = 0;
 constexpr int64_t kMaxPixels = int64_t{1} << 26;
 
 size_t RowBytes(int width) { return (static_cast<size_t>(width) * 3 + 3) & ~size_t{3}; }
-
-void Put16(std::vector<uint8_t>& out, uint32_t value) {
-  out.push_back(static_cast<uint8_t>(value));
-  out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
 
 uint32_t Get16(const uint8_t* p) { return uint32_t{p[0]} | uint32_t{p[1]} << 8; }
 uint32_t Get32(const uint8_t* p) { return Get16(p) | Get16(p + 2) << 16; }
