@@ -11,6 +11,7 @@
 #include "design/vxf_writer.h"
 #include "point_list_fixture.h"
 #include "process_runner.h"
+#include "tools/vxf_program_test.h"
 #include "reference_rand.h"
 #include "vxf_fixture.h"
 
@@ -25,25 +26,7 @@ using test::ReferenceRand;
 // A stitch of (10, -10), a colour change moving by (5, 5), the end code.
 std::vector<uint8_t> WorkedExample() { return test::VxfFile({10, 246, 0x80, 0x01, 5, 5, 0x80, 0x10}, {4, 12}); }
 
-class VxfCliTest : public testing::Test {
- protected:
-  void SetUp() override {
-    m_dir = FreshTempDir("mirabo_vxf_");
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-  std::string WriteDesign(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const auto path = m_dir / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return path.string();
-  }
-
-  RunResult Run(const std::vector<std::string>& args) { return test::RunProgram(VXF_EXECUTABLE, args, m_dir); }
-
-  std::filesystem::path m_dir;
-};
+class VxfCliTest : public test::VxfProgramTest {};
 
 TEST_F(VxfCliTest, InfoReportsHeaderThreadsCountsAndExtent) {
   // Stitches at (10, 0), (10, 20) and (-20, 25); the jump, colour-change and
@@ -226,11 +209,9 @@ TEST_F(VxfCliTest, HelpPrintsTheUsageToStdout) {
 }
 
 TEST_F(VxfCliTest, UsageErrorsPrintTheUsageToStderr) {
-  const std::string usage = Run({"--help"}).out;
-  ASSERT_FALSE(usage.empty());
   // A readable design, so that only the mistake in the words can fail the run.
   const std::string path = WriteDesign("d.vxf", WorkedExample());
-  const std::vector<std::string> mistakes[] = {
+  ExpectUsageErrors({
       {},
       {"frobnicate", path},
       {"--version"},
@@ -252,16 +233,7 @@ TEST_F(VxfCliTest, UsageErrorsPrintTheUsageToStderr) {
       {"prepare", path, "--screen", "800x600x2"},
       {"prepare", path, "--screen", "-800x600"},
       {"prepare", path, "--speed", "3"},
-  };
-  for (const auto& args : mistakes) {
-    std::string words;
-    for (const std::string& arg : args) words += " " + arg;
-    SCOPED_TRACE("vxf" + words);
-    const RunResult result = Run(args);
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, usage);
-  }
+  });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "design/colorref.h"
 #include "process_runner.h"
+#include "tools/vxf_program_test.h"
 #include "reference_rand.h"
 #include "vxf_fixture.h"
 
@@ -36,27 +37,7 @@ std::string LineText(int x1, int y1, int x2, int y2, int width, COLORREF color) 
   return text;
 }
 
-class VxfTraceTest : public testing::Test {
- protected:
-  void SetUp() override {
-    m_dir = test::FreshTempDir("mirabo_trace_");
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-  std::string WriteFile(const std::string& name, const std::string& text) {
-    test::WriteWholeFile(m_dir / name, text);
-    return (m_dir / name).string();
-  }
-  std::string WriteDesign(const std::string& name, const std::vector<uint8_t>& bytes) {
-    return WriteFile(name, std::string(bytes.begin(), bytes.end()));
-  }
-
-  RunResult Run(const std::vector<std::string>& args) { return test::RunProgram(VXF_EXECUTABLE, args, m_dir); }
-
-  std::filesystem::path m_dir;
-};
+class VxfTraceTest : public test::VxfProgramTest {};
 
 TEST_F(VxfTraceTest, EveryLineHasOneOfTheSixForms) {
   // Stitches, a jump, a change to the second thread; a second file is missing.
@@ -133,9 +114,7 @@ TEST_F(VxfTraceTest, PreviewDrawsOnePixelLinesScaledToItsWidth) {
 }
 
 TEST_F(VxfTraceTest, UsageErrorsExitWithTwo) {
-  const std::string usage = Run({"--help"}).out;
-  ASSERT_FALSE(usage.empty());
-  const std::vector<std::string> mistakes[] = {
+  ExpectUsageErrors({
       {"trace", "extra"},
       {"trace", "--ticks"},
       {"trace", "--ticks", "-1"},
@@ -147,16 +126,7 @@ TEST_F(VxfTraceTest, UsageErrorsExitWithTwo) {
       {"trace", "--preview", "1"},  // a preview one pixel wide has no height
       {"trace", "--speed", "3"},
       {"trace", "--ticks", "5", "--ticks", "6"},
-  };
-  for (const auto& args : mistakes) {
-    std::string words;
-    for (const std::string& arg : args) words += " " + arg;
-    SCOPED_TRACE("vxf" + words);
-    const RunResult result = Run(args);
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, usage);
-  }
+  });
 }
 
 TEST_F(VxfTraceTest, UnreadableConfigExitsWithOne) {
