@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vec2.h"
+#include "vec2_geometry.h"
 
 namespace mirabo::designgen {
 

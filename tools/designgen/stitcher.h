@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "design/vxf_writer.h"
-#include "vec2.h"
+#include "vec2_geometry.h"
 
 namespace mirabo::designgen {
 

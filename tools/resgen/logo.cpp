@@ -22,7 +22,7 @@ struct Needle {
   Vec2 head;
   double halfWidth;
 
-  double Length() const { return std::sqrt(Dot(head - point, head - point)); }
+  double Length() const { return mirabo::Length(head - point); }
   // A point given along the axis (from the point) and across it.
   Vec2 At(double along, double across) const {
     const double length = Length();
