@@ -74,7 +74,15 @@ sleep 0.5
 read_texts
 check "the stored rotation is checked" grep -q checked <<<"$(texts_control_state "$TEXTS" "$SHEET_TITLE" $ROTATE_HALF)"
 check "the stored interval is shown" test "$(texts_control_text "$TEXTS" "$SHEET_TITLE" $INTERVAL)" == 250
+check "Apply is disabled after the refused apply" \
+  grep -q disabled <<<"$(texts_control_state "$TEXTS" "$SHEET_TITLE" $APPLY_BUTTON)"
 check "the unit time box is clicked" click_control "$TEXTS" "$SHEET_TITLE" $UNIT_TIME
+# The up-down control stops at the top of the range; the change enables Apply.
+timeout 10 xdotool key --delay 50 Up Up Up Up Up Up Up Up Up
+sleep 0.3
+read_texts
+check "Up stops at 10" test "$(texts_control_text "$TEXTS" "$SHEET_TITLE" $UNIT_TIME)" == 10
+check "Apply is enabled by the change" test "$(texts_control_state "$TEXTS" "$SHEET_TITLE" $APPLY_BUTTON)" == visible
 timeout 5 xdotool key End shift+Home 0
 check "Apply is clicked" click_control "$TEXTS" "$SHEET_TITLE" $APPLY_BUTTON
 expect_box "1 から 10 までの整数を入力してください。" warning
