@@ -36,6 +36,11 @@ bool CSaverApp::InitInstance(std::vector<std::string> arguments) {
     OnAppAbout();
     return false;
   }
+  // Ours, beside the control panel's three: the settings sheet.
+  if (MatchSwitch(mode, "o")) {
+    m_shell.ShowSettingsSheet();
+    return false;
+  }
   if (MatchSwitch(mode, "p")) return StartPreview(arguments);
   if (MatchSwitch(mode, "s")) return StartFullScreen();
   return false;

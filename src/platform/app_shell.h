@@ -13,6 +13,8 @@ class AppShell {
   virtual ~AppShell() = default;
   // Shows the About box modally.
   virtual void ShowAboutBox() = 0;
+  // Shows the settings sheet modally; it stores what the user applies.
+  virtual void ShowSettingsSheet() = 0;
   // True when a file (not a folder) exists at exactly this path; no wildcards.
   virtual bool FileExists(const std::string& path) = 0;
   // The parent window named by a preview handle: true and its client area when

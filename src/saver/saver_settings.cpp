@@ -19,16 +19,20 @@ int MapDrawStep(int code) {
   }
 }
 
+int ReadNumberSetting(Profile& profile, const NumberSetting& setting) {
+  return profile.GetProfileInt(kConfigSection, setting.name, setting.defaultValue);
+}
+
 SaverSettings ReadSaverSettings(Profile& profile) {
   SaverSettings settings;
-  settings.penSize = profile.GetProfileInt(kConfigSection, "PenSize", 1);
-  settings.rotation = profile.GetProfileInt(kConfigSection, "Rotation", 1);
+  settings.penSize = ReadNumberSetting(profile, kPenSizeSetting);
+  settings.rotation = ReadNumberSetting(profile, kRotationSetting);
   // Multiplied as 32-bit unsigned so that an absurd stored value wraps instead
   // of overflowing.
-  settings.timerPeriod = static_cast<int>(static_cast<unsigned>(profile.GetProfileInt(kConfigSection, "DrawSpeed", 3)) * 10u);
-  settings.reduction = profile.GetProfileInt(kConfigSection, "Reduction", 60);
-  settings.holdTime = profile.GetProfileInt(kConfigSection, "HoldTime", 100);
-  settings.drawStep = MapDrawStep(profile.GetProfileInt(kConfigSection, "DrawStep", 2));
+  settings.timerPeriod = static_cast<int>(static_cast<unsigned>(ReadNumberSetting(profile, kDrawSpeedSetting)) * 10u);
+  settings.reduction = ReadNumberSetting(profile, kReductionSetting);
+  settings.holdTime = ReadNumberSetting(profile, kHoldTimeSetting);
+  settings.drawStep = MapDrawStep(ReadNumberSetting(profile, kDrawStepSetting));
 
   settings.files[0] = profile.GetProfileString(kFileListSection, DesignFileValueName(0), kDefaultDesignFile);
   settings.fileCount = 1;

@@ -14,6 +14,22 @@ inline constexpr const char* kConfigSection = "Config";
 inline constexpr const char* kFileListSection = "Display File List";
 inline constexpr const char* kDefaultDesignFile = "C:\\Program Files\\Harrowby\\Saver1\\Designs\\mirabo.vxf";
 
+// The six numbers of the Config section: value name and the value a missing
+// one takes.
+struct NumberSetting {
+  const char* name;
+  int defaultValue;
+};
+inline constexpr NumberSetting kPenSizeSetting{"PenSize", 1};
+inline constexpr NumberSetting kRotationSetting{"Rotation", 1};
+inline constexpr NumberSetting kDrawSpeedSetting{"DrawSpeed", 3};
+inline constexpr NumberSetting kReductionSetting{"Reduction", 60};
+inline constexpr NumberSetting kHoldTimeSetting{"HoldTime", 100};
+inline constexpr NumberSetting kDrawStepSetting{"DrawStep", 2};
+
+// Reads one of them.
+int ReadNumberSetting(Profile& profile, const NumberSetting& setting);
+
 // Value name of design file `index` (0-based): File01 .. File20.
 std::string DesignFileValueName(int index);
 

@@ -12,6 +12,8 @@ inline constexpr const char* kTooManyStitchesHeading =
     "Could not read the file because it contains too many stitches. (maximum 64,000 stitches)\n";
 inline constexpr const char* kFileDialogFailedText = "You choose too many files, then over memory limits.";
 inline constexpr const char* kFileDialogFailedCaption = "Error";
+// The values that could not be stored follow, one a line.
+inline constexpr const char* kSettingsNotSavedHeading = "The settings could not be saved.\n\n";
 inline constexpr const char* kDesignFileFilter = "VXF Files (*.vxf)|*.vxf|All Files (*.*)|*.*||";
 // The number checks, with %1 and %2 for the bounds.
 inline constexpr const char* kEnterIntegerText = "整数を入力してください。";

@@ -13,6 +13,7 @@ namespace mirabo::test {
 class FakeAppShell : public AppShell {
  public:
   void ShowAboutBox() override { ++aboutBoxes; }
+  void ShowSettingsSheet() override { ++settingsSheets; }
   bool FileExists(const std::string& path) override {
     examined.push_back(path);
     return files.count(path) == 1;
@@ -28,6 +29,7 @@ class FakeAppShell : public AppShell {
   std::map<uintptr_t, Rect> parents;
   std::vector<std::string> examined;
   int aboutBoxes = 0;
+  int settingsSheets = 0;
 };
 
 }  // namespace mirabo::test

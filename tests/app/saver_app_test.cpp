@@ -44,6 +44,23 @@ TEST_F(SaverAppTest, ConfigureModeShowsTheAboutBoxAndExaminesNoFile) {
     EXPECT_FALSE(Start(arguments));
     EXPECT_EQ(m_shell.aboutBoxes, aboutBefore + 1);
   }
+  EXPECT_EQ(m_shell.settingsSheets, 0);
+  EXPECT_TRUE(m_shell.examined.empty());
+  EXPECT_EQ(Errors(), 0u);
+  EXPECT_FALSE(m_platform.windows.HasWindow());
+}
+
+TEST_F(SaverAppTest, TheOSwitchShowsTheSettingsSheetAndExaminesNoFile) {
+  m_shell.files.clear();
+  for (const char* argument : {"/o", "-o", "o", "/O", "/o:1"}) {
+    SCOPED_TRACE(argument);
+    const int sheetsBefore = m_shell.settingsSheets;
+    EXPECT_FALSE(Start({argument}));
+    EXPECT_EQ(m_shell.settingsSheets, sheetsBefore + 1);
+  }
+  EXPECT_FALSE(Start({"ox"}));
+  EXPECT_EQ(m_shell.settingsSheets, 5);
+  EXPECT_EQ(m_shell.aboutBoxes, 0);
   EXPECT_TRUE(m_shell.examined.empty());
   EXPECT_EQ(Errors(), 0u);
   EXPECT_FALSE(m_platform.windows.HasWindow());
@@ -55,6 +72,7 @@ TEST_F(SaverAppTest, UnknownSwitchesEndSilently) {
     EXPECT_FALSE(Start({argument}));
   }
   EXPECT_EQ(m_shell.aboutBoxes, 0);
+  EXPECT_EQ(m_shell.settingsSheets, 0);
   EXPECT_TRUE(m_shell.examined.empty());
   EXPECT_EQ(Errors(), 0u);
   EXPECT_FALSE(m_platform.windows.HasWindow());

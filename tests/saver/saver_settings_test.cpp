@@ -138,6 +138,8 @@ class RecordingProfile : public Profile {
     m_stringNames.push_back(name);
     return m_inner.GetProfileString(section, name, defaultValue);
   }
+  bool WriteProfileInt(const std::string&, const std::string&, int) override { return false; }
+  bool WriteProfileString(const std::string&, const std::string&, const std::string&) override { return false; }
   std::vector<std::string> m_stringNames;
 
  private:

@@ -2,7 +2,6 @@
 // the settings pages.
 #include <cctype>
 #include <cstdlib>
-#include <iterator>
 #include <span>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "settings/list_page.h"
 #include "settings/memory_dialog_controls.h"
 #include "settings/option_page.h"
+#include "settings/page_profile.h"
 
 namespace mirabo::vxf {
 namespace {
@@ -37,13 +37,9 @@ class ConsolePageSite : public PageSite {
   std::vector<std::string> chosen;
 };
 
-struct NumberSetting {
-  const char* name;
-  int defaultValue;
-};
-// The six numbers in the order the page shows them.
-constexpr NumberSetting kNumberSettings[] = {{"PenSize", 1},   {"Rotation", 1}, {"DrawSpeed", 3},
-                                             {"Reduction", 60}, {"HoldTime", 100}, {"DrawStep", 2}};
+// The six numbers in the order `show` prints them.
+constexpr const NumberSetting* kShownSettings[] = {&kPenSizeSetting,   &kRotationSetting, &kDrawSpeedSetting,
+                                                   &kReductionSetting, &kHoldTimeSetting, &kDrawStepSetting};
 
 bool EqualsIgnoringCase(const std::string& a, const char* b) {
   const std::string other = b;
@@ -56,15 +52,17 @@ bool EqualsIgnoringCase(const std::string& a, const char* b) {
   return true;
 }
 
-bool Save(const IniProfile& profile, const std::string& path) {
-  if (profile.Save(path)) return true;
+// Writes the file once the page's values are in the profile (which holds them
+// in memory, where storing does not fail).
+bool Save(IniProfile& profile, const std::string& path, const std::vector<std::string>& unstored) {
+  if (unstored.empty() && profile.Save(path)) return true;
   std::fprintf(stderr, "vxf: %s: cannot write the settings file\n", path.c_str());
   return false;
 }
 
 int Show(IniProfile& profile) {
-  for (const NumberSetting& setting : kNumberSettings) {
-    std::printf("%s=%d\n", setting.name, profile.GetProfileInt(kConfigSection, setting.name, setting.defaultValue));
+  for (const NumberSetting* setting : kShownSettings) {
+    std::printf("%s=%d\n", setting->name, ReadNumberSetting(profile, *setting));
   }
   // The list as the saver reads it.
   const SaverSettings settings = ReadSaverSettings(profile);
@@ -78,12 +76,7 @@ int Set(IniProfile& profile, const std::string& path, const std::string& name, c
   MemoryDialogControls controls;
   ConsolePageSite site;
   COptionPage page(controls, site);
-  page.m_nThickness = profile.GetProfileInt(kConfigSection, "PenSize", 1);
-  page.m_nRotate = profile.GetProfileInt(kConfigSection, "Rotation", 1);
-  page.m_nUnitTime = profile.GetProfileInt(kConfigSection, "DrawSpeed", 3);
-  page.m_nSize = profile.GetProfileInt(kConfigSection, "Reduction", 60);
-  page.m_nInterval = profile.GetProfileInt(kConfigSection, "HoldTime", 100);
-  page.m_nSpeed = profile.GetProfileInt(kConfigSection, "DrawStep", 2);
+  LoadOptions(profile, page);
   page.OnInitDialog();
 
   // The coded settings are radio groups: the value picks one of them.
@@ -100,29 +93,23 @@ int Set(IniProfile& profile, const std::string& path, const std::string& name, c
     return true;
   };
   bool picked = true;
-  if (EqualsIgnoringCase(name, "PenSize")) {
+  if (EqualsIgnoringCase(name, kPenSizeSetting.name)) {
     picked = pickRadio(COptionPage::kThicknessIds, "0, 1 or 2");
-  } else if (EqualsIgnoringCase(name, "Rotation")) {
+  } else if (EqualsIgnoringCase(name, kRotationSetting.name)) {
     picked = pickRadio(COptionPage::kRotateIds, "0, 1, 2 or 3");
-  } else if (EqualsIgnoringCase(name, "DrawStep")) {
+  } else if (EqualsIgnoringCase(name, kDrawStepSetting.name)) {
     picked = pickRadio(COptionPage::kSpeedIds, "0, 1, 2 or 3");
-  } else if (EqualsIgnoringCase(name, "DrawSpeed")) {
+  } else if (EqualsIgnoringCase(name, kDrawSpeedSetting.name)) {
     controls.SetText(COptionPage::kUnitTimeEdit, value);
-  } else if (EqualsIgnoringCase(name, "Reduction")) {
+  } else if (EqualsIgnoringCase(name, kReductionSetting.name)) {
     controls.SetText(COptionPage::kSizeEdit, value);
-  } else if (EqualsIgnoringCase(name, "HoldTime")) {
+  } else if (EqualsIgnoringCase(name, kHoldTimeSetting.name)) {
     controls.SetText(COptionPage::kIntervalEdit, value);
   } else {
     return kExitUsage;
   }
   if (!picked || !page.OnKillActive() || !page.OnApply()) return kExitFailure;
-
-  const int values[] = {page.m_nThickness, page.m_nRotate, page.m_nUnitTime,
-                        page.m_nSize,      page.m_nInterval, page.m_nSpeed};
-  for (size_t i = 0; i < std::size(kNumberSettings); ++i) {
-    profile.SetValue(kConfigSection, kNumberSettings[i].name, std::to_string(values[i]));
-  }
-  return Save(profile, path) ? kExitOk : kExitFailure;
+  return Save(profile, path, StoreOptions(profile, page)) ? kExitOk : kExitFailure;
 }
 
 int Files(IniProfile& profile, const std::string& path, const std::vector<std::string>& words) {
@@ -130,9 +117,7 @@ int Files(IniProfile& profile, const std::string& path, const std::vector<std::s
   ConsolePageSite site;
   StdFileOpener files;
   CListPage page(controls, site, files);
-  for (int i = 0; i < kMaxDesignFiles; ++i) {
-    page.m_strDesignFiles[i] = profile.GetProfileString(kFileListSection, DesignFileValueName(i), "");
-  }
+  LoadDesignList(profile, page);
   page.OnInitDialog();
 
   const std::string& action = words[0];
@@ -162,11 +147,7 @@ int Files(IniProfile& profile, const std::string& path, const std::vector<std::s
     return kExitUsage;
   }
   if (!page.OnApply()) return kExitFailure;
-  // All twenty values, the empty ones included, as the sheet stores them.
-  for (int i = 0; i < kMaxDesignFiles; ++i) {
-    profile.SetValue(kFileListSection, DesignFileValueName(i), page.m_strDesignFiles[i]);
-  }
-  return Save(profile, path) ? kExitOk : kExitFailure;
+  return Save(profile, path, StoreDesignList(profile, page)) ? kExitOk : kExitFailure;
 }
 
 }  // namespace

@@ -146,4 +146,14 @@ std::string IniProfile::GetProfileString(const std::string& section, const std::
   return text != nullptr ? *text : defaultValue;
 }
 
+bool IniProfile::WriteProfileInt(const std::string& section, const std::string& name, int value) {
+  SetValue(section, name, std::to_string(value));
+  return true;
+}
+
+bool IniProfile::WriteProfileString(const std::string& section, const std::string& name, const std::string& value) {
+  SetValue(section, name, value);
+  return true;
+}
+
 }  // namespace mirabo

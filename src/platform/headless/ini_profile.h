@@ -30,6 +30,9 @@ class IniProfile : public Profile {
   int GetProfileInt(const std::string& section, const std::string& name, int defaultValue) override;
   std::string GetProfileString(const std::string& section, const std::string& name,
                                const std::string& defaultValue) override;
+  // Change the text in memory (never failing); Save puts it on disk.
+  bool WriteProfileInt(const std::string& section, const std::string& name, int value) override;
+  bool WriteProfileString(const std::string& section, const std::string& name, const std::string& value) override;
 
   // The stored text of a value, or null when the value is missing.
   const std::string* Find(const std::string& section, const std::string& name) const;

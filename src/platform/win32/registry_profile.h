@@ -18,9 +18,8 @@ class RegistryProfile : public Profile {
   std::string GetProfileString(const std::string& section, const std::string& name,
                                const std::string& defaultValue) override;
 
-  // For the settings pages; false when the value cannot be stored.
-  bool WriteProfileInt(const std::string& section, const std::string& name, int value);
-  bool WriteProfileString(const std::string& section, const std::string& name, const std::string& value);
+  bool WriteProfileInt(const std::string& section, const std::string& name, int value) override;
+  bool WriteProfileString(const std::string& section, const std::string& name, const std::string& value) override;
 
  private:
   std::wstring SectionPath(const std::string& section) const;

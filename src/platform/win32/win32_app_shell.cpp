@@ -1,25 +1,20 @@
 #include "platform/win32/win32_app_shell.h"
 
+#include <utility>
+
+#include "platform/win32/centre_on_screen.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/win32_saver_sheet.h"
 #include "resource_ids.h"
 
 namespace mirabo {
 
 namespace {
 
-// The template puts the box at 0,0; like any dialog without a place of its
-// own it is shown in the middle of the screen.
-void CentreOnScreen(HWND dialog) {
-  RECT box{};
-  GetWindowRect(dialog, &box);
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - (box.right - box.left)) / 2;
-  const int y = (GetSystemMetrics(SM_CYSCREEN) - (box.bottom - box.top)) / 2;
-  SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 INT_PTR CALLBACK AboutBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
   switch (message) {
     case WM_INITDIALOG:
+      // The template puts the box at 0,0.
       CentreOnScreen(dialog);
       return TRUE;  // the focus goes to the OK button
     case WM_COMMAND:
@@ -35,10 +30,16 @@ INT_PTR CALLBACK AboutBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /
 
 }  // namespace
 
-Win32AppShell::Win32AppShell(HINSTANCE instance) : m_instance(instance) {}
+Win32AppShell::Win32AppShell(HINSTANCE instance, Profile& profile, FileOpener& files, MessageBoxes& messages,
+                             std::wstring title)
+    : m_instance(instance), m_profile(profile), m_files(files), m_messages(messages), m_title(std::move(title)) {}
 
 void Win32AppShell::ShowAboutBox() {
   DialogBoxParamW(m_instance, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, &AboutBoxProc, 0);
+}
+
+void Win32AppShell::ShowSettingsSheet() {
+  ShowSaverSheet(m_instance, m_profile, m_files, m_messages, m_title + L" Settings");
 }
 
 bool Win32AppShell::FileExists(const std::string& path) {

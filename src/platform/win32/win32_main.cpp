@@ -50,12 +50,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   mirabo::RandomGenerator random;
   mirabo::Win32MessageBoxes messages(title);
   mirabo::Win32WindowSystem windows(instance);
-  mirabo::Win32AppShell shell(instance);
+  mirabo::Win32AppShell shell(instance, profile, files, messages, title);
   const mirabo::PlatformServices services{profile, files, screen, random, messages, windows};
   mirabo::CSaverApp app(services, shell);
 
-  // False: the About box has been shown, a check failed, or no window could
-  // be made; the program never runs without a window.
+  // False: the About box or the settings sheet has been shown, a check
+  // failed, or no window could be made; the program never runs without a
+  // window.
   if (!app.InitInstance(CommandLineArguments())) return 0;
 
   MSG message{};

@@ -21,3 +21,70 @@ helper_passed() {
   sed 's/^/    /' "$1"
   (($2 == 0)) && grep -q '^ok ' "$1" && ! grep -q '^FAILED' "$1"
 }
+
+# window_texts LOG: the windows of the program under test, their controls and texts, as the
+# window_texts helper prints them (tab-separated records, see its source), into LOG.
+window_texts() {
+  helper_run window_texts "$1" 15 "$(basename "$MIRABO_SCR")"
+}
+
+# The window_texts records of the visible window titled TITLE, for the functions below.
+texts_of_window() {
+  awk -F'\t' -v title="$2" '$1 == "window" { inside = ($5 == title) } inside && $1 != "window"' "$1"
+}
+
+# texts_control LOG TITLE ID [TEXT]: the record of a visible control of that window with that
+# id (and text): control ID CLASS "LEFT TOP RIGHT BOTTOM" STATE TEXT.
+texts_control() {
+  texts_of_window "$1" "$2" | awk -F'\t' -v id="$3" -v text="${4-}" -v any_text="${4+0}" \
+    '$1 == "control" && $2 == id && $5 ~ /^visible/ && (any_text == "" || $6 == text) { print; exit }'
+}
+
+# texts_control_state LOG TITLE ID: its state, e.g. visible,disabled or visible,checked.
+texts_control_state() {
+  texts_control "$@" | cut -f5
+}
+
+# texts_control_text LOG TITLE ID
+texts_control_text() {
+  texts_control "$@" | cut -f6
+}
+
+# texts_tabs LOG TITLE: the window's tab texts, one a line.
+texts_tabs() {
+  texts_of_window "$1" "$2" | awk -F'\t' '$1 == "tab" { print $4 }'
+}
+
+# texts_list_items LOG TITLE: the items of the window's visible list box, one a line.
+texts_list_items() {
+  texts_of_window "$1" "$2" | awk -F'\t' '$1 == "control" { in_list = ($3 == "ListBox" && $5 ~ /^visible/) }
+    $1 == "item" && in_list { print $3 }'
+}
+
+# texts_message LOG TITLE: the text of a message box (its one static text that is no icon).
+texts_message() {
+  texts_of_window "$1" "$2" | awk -F'\t' '$1 == "control" && $3 == "Static" && $5 !~ /icon/ && $6 != "" { print $6; exit }'
+}
+
+# texts_icon_rect LOG TITLE: "LEFT TOP RIGHT BOTTOM" of the window's icon.
+texts_icon_rect() {
+  texts_of_window "$1" "$2" | awk -F'\t' '$1 == "control" && $5 ~ /^visible.*icon/ { print $4; exit }'
+}
+
+# click_centre "LEFT TOP RIGHT BOTTOM": a real click in the middle of that screen rectangle.
+click_centre() {
+  local left top right bottom
+  read -r left top right bottom <<<"$1"
+  [[ -n $bottom ]] || return 1
+  timeout 5 xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+}
+
+# click_control LOG TITLE ID [TEXT]
+click_control() {
+  click_centre "$(texts_control "$@" | cut -f4)"
+}
+
+# click_tab LOG TITLE TEXT
+click_tab() {
+  click_centre "$(texts_of_window "$1" "$2" | awk -F'\t' -v text="$3" '$1 == "tab" && $4 == text { print $3; exit }')"
+}

@@ -3,6 +3,7 @@
 
 ABOUT_TITLE='Harrowby Albarosa Screensaver'
 MESSAGE_BOX_TITLE='MiraboKun'
+SHEET_TITLE='MiraboKun Settings'
 DESIGNS_DIR="$SOURCE_DIR/res/designs"
 ROSETTE="$DESIGNS_DIR/rosette.vxf"
 FLOWER="$DESIGNS_DIR/flower.vxf"

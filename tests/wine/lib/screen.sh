@@ -26,3 +26,18 @@ count_colour() {
 percent_of_screen() {
   echo $(($1 * 100 / (SCREEN_WIDTH * SCREEN_HEIGHT)))
 }
+
+# icon_kind FILE "LEFT TOP RIGHT BOTTOM": prints "warning" (an orange triangle), "error" (a
+# red disc) or "unknown", from the colours of a message box's icon in a screenshot.
+icon_kind() {
+  local left top right bottom
+  read -r left top right bottom <<<"$2"
+  [[ -n $bottom ]] || return 1
+  timeout 20 convert "$1" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
+    -format %c histogram:info:- | awk '
+    { count = $1 + 0; colour = $0; sub(/^[^(]*\(/, "", colour); split(colour, c, /[,)]/)
+      r = c[1] + 0; g = c[2] + 0; b = c[3] + 0
+      if (r >= 200 && g >= 100 && g <= 200 && b <= 80) orange += count
+      else if (r >= 180 && g <= 110 && b <= 110 && g - b < 30 && b - g < 30) red += count }
+    END { if (orange >= 30 && red < 10) print "warning"; else if (red >= 30 && orange < 10) print "error"; else print "unknown" }'
+}

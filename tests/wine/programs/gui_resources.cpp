@@ -7,28 +7,9 @@
 // Exits 1 when no such process is running or it cannot be opened.
 #include <windows.h>
 
-#include <tlhelp32.h>
-
 #include <cstdio>
-#include <cwchar>
 
-namespace {
-
-// The first process with that image name; the soak runs one saver at a time.
-DWORD FindProcess(const wchar_t* imageName) {
-  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return 0;
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  DWORD found = 0;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more && found == 0; more = Process32NextW(snapshot, &entry)) {
-    if (_wcsicmp(entry.szExeFile, imageName) == 0) found = entry.th32ProcessID;
-  }
-  CloseHandle(snapshot);
-  return found;
-}
-
-}  // namespace
+#include "find_process.h"
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 2) {

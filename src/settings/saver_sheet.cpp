@@ -1,0 +1,55 @@
+#include "settings/saver_sheet.h"
+
+#include <string>
+#include <vector>
+
+#include "settings/page_profile.h"
+#include "settings/page_texts.h"
+
+namespace mirabo {
+
+CSaverSheet::CSaverSheet(Profile& profile, FileOpener& files, PageHost list, PageHost option)
+    : m_listPage(list.controls, list.site, files),
+      m_optionPage(option.controls, option.site),
+      m_profile(profile),
+      m_listSite(list.site),
+      m_optionSite(option.site) {}
+
+void CSaverSheet::LoadFromProfile() {
+  LoadDesignList(m_profile, m_listPage);
+  LoadOptions(m_profile, m_optionPage);
+}
+
+bool CSaverSheet::OnInitPage(Page page) {
+  m_shown[page] = true;
+  return page == kListPage ? m_listPage.OnInitDialog() : m_optionPage.OnInitDialog();
+}
+
+bool CSaverSheet::OnKillActive(Page page) { return page == kListPage || m_optionPage.OnKillActive(); }
+
+bool CSaverSheet::OnApply(Page page) {
+  const bool accepted = page == kListPage ? m_listPage.OnApply() : m_optionPage.OnApply();
+  if (!accepted) return false;
+  // A page never shown keeps the loaded values and is not asked.
+  for (int later = page + 1; later < kPageCount; ++later) {
+    if (m_shown[later]) return true;
+  }
+  if (!StoreToProfile(Site(page))) return false;
+  for (int shown = 0; shown < kPageCount; ++shown) {
+    if (m_shown[shown]) Site(static_cast<Page>(shown)).SetModified(false);
+  }
+  return true;
+}
+
+bool CSaverSheet::StoreToProfile(PageSite& site) {
+  std::vector<std::string> failed = StoreDesignList(m_profile, m_listPage);
+  const std::vector<std::string> failedOptions = StoreOptions(m_profile, m_optionPage);
+  failed.insert(failed.end(), failedOptions.begin(), failedOptions.end());
+  if (failed.empty()) return true;
+  std::string text = kSettingsNotSavedHeading;
+  for (const std::string& name : failed) text += name + "\n";
+  site.ShowMessage(text, MessageIcon::kError);
+  return false;
+}
+
+}  // namespace mirabo
