@@ -1,0 +1,8 @@
+add_executable(x11_tests
+  platform/x11/bundled_designs_test.cpp
+  platform/x11/focus_loss_test.cpp
+  platform/x11/tick_schedule_test.cpp
+  platform/x11/xscreensaver_arguments_test.cpp
+)
+target_link_libraries(x11_tests PRIVATE mirabo_x11_logic mirabo_options GTest::gtest GTest::gtest_main)
+gtest_discover_tests(x11_tests DISCOVERY_TIMEOUT 30)
