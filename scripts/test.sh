@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the unit tests natively,
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzer, then
-# the Windows build under Wine on a private X display.
+# the Linux saver on private Xvfb displays, the unit tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzer, then the Windows
+# build under Wine on a private X display.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,9 @@ echo "== native build and tests"
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
+
+echo "== the Linux saver (mirabokun) on private Xvfb displays"
+tests/x11/run-all.sh build/linux
 
 echo "== sanitizer build and tests"
 cmake --preset sanitize >/dev/null

@@ -6,3 +6,9 @@ add_executable(x11_tests
 )
 target_link_libraries(x11_tests PRIVATE mirabo_x11_logic mirabo_options GTest::gtest GTest::gtest_main)
 gtest_discover_tests(x11_tests DISCOVERY_TIMEOUT 30)
+
+add_subdirectory(x11/programs)
+
+# Needs a display: tests/x11/test_drawing.sh runs it on Xvfb.
+add_executable(x11_display_tests platform/x11/x11_drawing_test.cpp)
+target_link_libraries(x11_display_tests PRIVATE mirabo_x11 mirabo_options GTest::gtest GTest::gtest_main)

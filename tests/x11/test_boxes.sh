@@ -1,0 +1,29 @@
+#!/bin/bash
+# The small windows: a missing design file's message before any saver window, the About
+# text for /c and for no argument; and an unknown switch, which shows nothing.
+source "$(dirname "$0")/harness.sh"
+harness_start
+
+begin_case "a missing design file shows the box, and the saver ends when it is closed"
+settings '[Display File List]' "File01=$DESIGNS_DIR/no-such-design.vxf"
+saver_start /s
+check "the box titled MiraboKun shows" wait_until 5 window_named MiraboKun
+check "no saver window is on the screen" test "$(take_shot && count_colour "$SHOT" "$BACKGROUND_RGB")" -eq 0
+check "the saver waits for the box" saver_running
+timeout 5 xdotool key Return
+check "Return closes the box and the saver ends" saver_wait_exit 2
+
+begin_case "/c and no argument show the About text"
+for arguments in /c ""; do
+  # shellcheck disable=SC2086 # no argument at all for ""
+  saver_start $arguments
+  check "the About window shows for '$arguments'" wait_until 5 window_named 'Harrowby Albarosa Screensaver'
+  timeout 5 xdotool key Escape
+  check "Escape closes it and the program ends ('$arguments')" saver_wait_exit 2
+done
+
+begin_case "an unknown switch ends at once without a window"
+saver_start sx
+check "the program ends with status 0" saver_wait_exit 2
+
+harness_finish
