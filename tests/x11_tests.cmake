@@ -12,3 +12,8 @@ add_subdirectory(x11/programs)
 # Needs a display: tests/x11/test_drawing.sh runs it on Xvfb.
 add_executable(x11_display_tests platform/x11/x11_drawing_test.cpp)
 target_link_libraries(x11_display_tests PRIVATE mirabo_x11 mirabo_options GTest::gtest GTest::gtest_main)
+
+add_test(NAME install_layout COMMAND ${CMAKE_COMMAND}
+  -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSTAGE_DIR=${CMAKE_CURRENT_BINARY_DIR}/install-stage
+  -DPREFIX=${CMAKE_INSTALL_PREFIX} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/install_layout.cmake)
