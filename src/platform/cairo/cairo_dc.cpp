@@ -56,8 +56,10 @@ CairoDeviceContext::CairoDeviceContext(cairo_surface_t* surface, int logPixelsY)
     : CairoDeviceContext(surface, ImageExtent(surface), logPixelsY, std::make_shared<DrawingObjectTable>()) {}
 
 CairoDeviceContext::CairoDeviceContext(cairo_surface_t* surface, SurfaceExtent extent, int logPixelsY,
-                                       std::shared_ptr<DrawingObjectTable> objects)
-    : CairoDeviceContext(std::move(objects), logPixelsY, SurfaceHandle(cairo_surface_reference(surface)), extent) {}
+                                       std::shared_ptr<DrawingObjectTable> objects, PixelTargetOpener windowPixels)
+    : CairoDeviceContext(std::move(objects), logPixelsY, SurfaceHandle(cairo_surface_reference(surface)), extent) {
+  m_windowPixels = std::move(windowPixels);
+}
 
 CairoDeviceContext::CairoDeviceContext(std::shared_ptr<DrawingObjectTable> objects, int logPixelsY,
                                        SurfaceHandle windowSurface, SurfaceExtent windowExtent)
@@ -74,6 +76,7 @@ CairoDeviceContext::CairoDeviceContext(std::shared_ptr<DrawingObjectTable> objec
 }
 
 CairoDeviceContext::~CairoDeviceContext() {
+  ReleasePixels();
   for (const DrawingObject object : {m_pen, m_brush, m_font, m_bitmap}) m_objects->NoteDeselected(object);
 }
 
@@ -99,6 +102,14 @@ DrawingObject CairoDeviceContext::LoadBitmapResource(int resourceId) {
   return m_objects->AddBitmap(SurfaceFromImage(*image));
 }
 
+PixelTarget& CairoDeviceContext::Pixels() {
+  if (m_pixels) return *m_pixels;
+  m_pixels = m_windowSurface && m_windowPixels ? m_windowPixels() : OpenPixelTarget(Surface(), Extent());
+  return *m_pixels;
+}
+
+void CairoDeviceContext::ReleasePixels() { m_pixels.reset(); }
+
 DrawingObject* CairoDeviceContext::SlotFor(DrawingObject::Kind kind) {
   switch (kind) {
     case DrawingObject::Kind::kPen:
@@ -122,6 +133,8 @@ DrawingObject CairoDeviceContext::SelectObject(DrawingObject object) {
     if (m_windowSurface) return {};
     if (object != m_bitmap && !m_objects->IsStock(object) && m_objects->SelectionCount(object) > 0) return {};
   }
+  // Another bitmap is another surface to draw into.
+  if (object.kind == DrawingObject::Kind::kBitmap) ReleasePixels();
   DrawingObject* slot = SlotFor(object.kind);
   const DrawingObject previous = *slot;
   m_objects->NoteSelected(object);
@@ -140,10 +153,12 @@ void CairoDeviceContext::MoveTo(int x, int y) {
 void CairoDeviceContext::LineTo(int x, int y) {
   const DrawingObjectTable::Pen pen = m_objects->PenOf(m_pen);
   if (pen.width == 1) {
-    const std::unique_ptr<PixelTarget> pixels = OpenPixelTarget(Surface(), Extent());
-    DrawThinLine(*pixels, m_x, m_y, x, y, PixelOf(pen.color));
-  } else {
+    DrawThinLine(Pixels(), m_x, m_y, x, y, PixelOf(pen.color));
+  } else if (IsImage(Surface()) && !(m_windowSurface && m_windowPixels)) {
+    ReleasePixels();
     DrawWideLine(Surface(), Extent(), m_x, m_y, x, y, pen.width, pen.color);
+  } else {
+    DrawWideLineRuns(Pixels(), m_x, m_y, x, y, pen.width, pen.color);
   }
   MoveTo(x, y);
 }
@@ -154,7 +169,7 @@ void CairoDeviceContext::SetBrushOrigin(int x, int y) {
 }
 
 void CairoDeviceContext::PatBlt(int x, int y, int width, int height) {
-  OpenPixelTarget(Surface(), Extent())->FillRect(x, y, width, height, PixelOf(m_objects->BrushColorOf(m_brush)));
+  Pixels().FillRect(x, y, width, height, PixelOf(m_objects->BrushColorOf(m_brush)));
 }
 
 std::unique_ptr<DeviceContext> CairoDeviceContext::CreateCompatibleDC() {
@@ -165,6 +180,8 @@ void CairoDeviceContext::BitBlt(int x, int y, int width, int height, DeviceConte
                                 int sourceY) {
   auto* cairoSource = dynamic_cast<CairoDeviceContext*>(&source);
   if (cairoSource == nullptr) return;
+  ReleasePixels();
+  cairoSource->ReleasePixels();
   if (!IsImage(Surface()) || !IsImage(cairoSource->Surface())) {
     CopyThroughCairo(x, y, width, height, *cairoSource, sourceX, sourceY);
     return;
@@ -232,8 +249,9 @@ void CairoDeviceContext::TextOutAt(int x, int y, const std::string& text) {
   }
 
   if (m_bkMode == BackgroundMode::kOpaque) {
-    OpenPixelTarget(surface, extent)->FillRect(x, y, cellWidth, cellHeight, PixelOf(m_bkColor));
+    Pixels().FillRect(x, y, cellWidth, cellHeight, PixelOf(m_bkColor));
   }
+  ReleasePixels();
   ContextHandle cr(cairo_create(surface));
   cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
   cairo_set_source_rgb(cr.get(), 0, 0, 0);  // the default text colour, never changed

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "platform/cairo/cairo_handles.h"
 #include "platform/cairo/surface_pixels.h"
@@ -54,17 +53,29 @@ void StrokeSegment(cairo_t* cr, const Segment& segment, int width) {
   cairo_stroke(cr);
 }
 
-// A surface without pixels of its own (an X window) gets the same pixels as
-// an image would: the line is rasterised into a small mask around it, moved
-// by whole pixels, and its rows go to the surface as runs.
-void DrawMaskedLine(cairo_surface_t* surface, SurfaceExtent extent, const Segment& segment, int width,
-                    COLORREF color) {
+}  // namespace
+
+void DrawWideLine(cairo_surface_t* image, SurfaceExtent extent, int x0, int y0, int x1, int y1, int width,
+                  COLORREF color) {
+  const double margin = width;
+  Segment segment{x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5};
+  if (!ClipToBox(segment, -margin, -margin, extent.width + margin, extent.height + margin)) return;
+  ContextHandle cr(cairo_create(image));
+  cairo_set_source_rgb(cr.get(), RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0);
+  StrokeSegment(cr.get(), segment, width);
+}
+
+void DrawWideLineRuns(PixelTarget& pixels, int x0, int y0, int x1, int y1, int width, COLORREF color) {
+  const double margin = width;
+  Segment segment{x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5};
+  if (!ClipToBox(segment, -margin, -margin, pixels.Width() + margin, pixels.Height() + margin)) return;
+
   const auto left = static_cast<int>(std::max(0.0, std::floor(std::min(segment.x0, segment.x1) - width)));
   const auto top = static_cast<int>(std::max(0.0, std::floor(std::min(segment.y0, segment.y1) - width)));
   const auto right =
-      static_cast<int>(std::min<double>(extent.width, std::ceil(std::max(segment.x0, segment.x1) + width)));
+      static_cast<int>(std::min<double>(pixels.Width(), std::ceil(std::max(segment.x0, segment.x1) + width)));
   const auto bottom =
-      static_cast<int>(std::min<double>(extent.height, std::ceil(std::max(segment.y0, segment.y1) + width)));
+      static_cast<int>(std::min<double>(pixels.Height(), std::ceil(std::max(segment.y0, segment.y1) + width)));
   if (right <= left || bottom <= top) return;
 
   SurfaceHandle mask(cairo_image_surface_create(CAIRO_FORMAT_A8, right - left, bottom - top));
@@ -76,7 +87,6 @@ void DrawMaskedLine(cairo_surface_t* surface, SurfaceExtent extent, const Segmen
   cairo_surface_flush(mask.get());
   const unsigned char* data = cairo_image_surface_get_data(mask.get());
   const int stride = cairo_image_surface_get_stride(mask.get());
-  const std::unique_ptr<PixelTarget> target = OpenPixelTarget(surface, extent);
   const uint32_t pixel = PixelOf(color);
   for (int y = 0; y < bottom - top; ++y) {
     const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
@@ -87,25 +97,9 @@ void DrawMaskedLine(cairo_surface_t* surface, SurfaceExtent extent, const Segmen
       }
       const int start = x;
       while (x < right - left && row[x] != 0) ++x;
-      target->FillRect(left + start, top + y, x - start, 1, pixel);
+      pixels.FillRect(left + start, top + y, x - start, 1, pixel);
     }
   }
-}
-
-}  // namespace
-
-void DrawWideLine(cairo_surface_t* surface, SurfaceExtent extent, int x0, int y0, int x1, int y1, int width,
-                  COLORREF color) {
-  const double margin = width;
-  Segment segment{x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5};
-  if (!ClipToBox(segment, -margin, -margin, extent.width + margin, extent.height + margin)) return;
-  if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
-    DrawMaskedLine(surface, extent, segment, width, color);
-    return;
-  }
-  ContextHandle cr(cairo_create(surface));
-  cairo_set_source_rgb(cr.get(), RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0);
-  StrokeSegment(cr.get(), segment, width);
 }
 
 }  // namespace mirabo

@@ -15,6 +15,7 @@
 #include "platform/cairo/cairo_handles.h"
 #include "platform/x11/focus_loss.h"
 #include "platform/x11/tick_schedule.h"
+#include "platform/x11/x11_pixel_target.h"
 
 namespace mirabo {
 
@@ -42,11 +43,27 @@ class X11WindowSystem::Native : public NativeWindow {
         m_fullScreen(fullScreen),
         m_width(width),
         m_height(height),
-        m_surface(cairo_xlib_surface_create(system.m_display, id, visual, width, height)) {}
+        m_visual(visual),
+        m_surface(cairo_xlib_surface_create(system.m_display, id, visual, width, height)),
+        m_gc(XCreateGC(system.m_display, id, 0, nullptr)) {}
+
+  ~Native() override { XFreeGC(m_system.m_display, m_gc); }
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
 
   std::unique_ptr<DeviceContext> GetClientDC() override {
-    return std::make_unique<CairoDeviceContext>(m_surface.get(), SurfaceExtent{m_width, m_height}, kLogPixelsY,
-                                                m_objects);
+    const SurfaceExtent extent{m_width, m_height};
+    CairoDeviceContext::PixelTargetOpener rectangles;
+    if (X11PixelTarget::Suits(*m_visual)) {
+      // Values only: the context may outlive this window (a tick that showed
+      // a box meanwhile), and then its requests fail harmlessly.
+      rectangles = [display = m_system.m_display, id = m_id, gc = m_gc, visual = m_visual,
+                    surface = m_surface.get(), extent] {
+        return std::make_unique<X11PixelTarget>(display, id, gc, *visual, surface, extent);
+      };
+    }
+    return std::make_unique<CairoDeviceContext>(m_surface.get(), extent, kLogPixelsY, m_objects,
+                                                std::move(rectangles));
   }
   Rect GetClientRect() override { return Rect{0, 0, m_width, m_height}; }
   void InvalidateAndErase() override { m_erasePending = true; }
@@ -88,7 +105,9 @@ class X11WindowSystem::Native : public NativeWindow {
   bool m_fullScreen;
   int m_width;
   int m_height;
+  const Visual* m_visual;  // Xlib's, alive as long as the connection
   SurfaceHandle m_surface;
+  GC m_gc;
   std::shared_ptr<DrawingObjectTable> m_objects = std::make_shared<DrawingObjectTable>();
   std::vector<Timer> m_timers;
   bool m_erasePending = false;

@@ -12,6 +12,7 @@
 #include "platform/cairo/cairo_dc.h"
 #include "platform/cairo/cairo_handles.h"
 #include "platform/cairo/surface_pixels.h"
+#include "platform/x11/x11_pixel_target.h"
 #include "resource_ids.h"
 
 namespace mirabo {
@@ -94,6 +95,41 @@ class X11DrawingTest : public testing::Test {
                                               kHeight));
   }
 
+  // Draws the scene onto the window and into an image; the count of pixels
+  // that differ.
+  int DifferingPixels(const CairoDeviceContext::PixelTargetOpener& windowPixels) {
+    {
+      CairoDeviceContext windowDc(m_surface.get(), SurfaceExtent{kWidth, kHeight}, 96,
+                                  std::make_shared<DrawingObjectTable>(), windowPixels);
+      DrawScene(windowDc);
+    }
+    cairo_surface_flush(m_surface.get());
+    XSync(m_display, False);
+
+    SurfaceHandle image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight));
+    {
+      CairoDeviceContext imageDc(image.get(), 96);
+      DrawScene(imageDc);
+    }
+    SurfacePixels expected(image.get());
+    int notSky = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) notSky += (expected.Row(y)[x] & 0xFFFFFF) != 0xBED7FF;
+    }
+    EXPECT_GT(notSky, 2000) << "the scene is not trivially the background";
+
+    XImage* shown = XGetImage(m_display, m_window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+    if (shown == nullptr) return -1;
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if ((XGetPixel(shown, x, y) & 0xFFFFFF) != (expected.Row(y)[x] & 0xFFFFFF)) ++differing;
+      }
+    }
+    XDestroyImage(shown);
+    return differing;
+  }
+
   void TearDown() override {
     if (m_display == nullptr) return;
     m_surface.reset();
@@ -106,43 +142,20 @@ class X11DrawingTest : public testing::Test {
   SurfaceHandle m_surface;
 };
 
-TEST_F(X11DrawingTest, TheWindowGetsTheImagesPixels) {
-  {
-    CairoDeviceContext windowDc(m_surface.get(), SurfaceExtent{kWidth, kHeight}, 96,
-                                std::make_shared<DrawingObjectTable>());
-    DrawScene(windowDc);
-  }
-  cairo_surface_flush(m_surface.get());
-  XSync(m_display, False);
+TEST_F(X11DrawingTest, ThroughCairoTheWindowGetsTheImagesPixels) { EXPECT_EQ(DifferingPixels({}), 0); }
 
-  SurfaceHandle image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight));
-  {
-    CairoDeviceContext imageDc(image.get(), 96);
-    DrawScene(imageDc);
-  }
-
-  XImage* shown = XGetImage(m_display, m_window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
-  ASSERT_NE(shown, nullptr);
-  SurfacePixels expected(image.get());
-  int differing = 0;
-  int firstX = -1, firstY = -1;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      if ((XGetPixel(shown, x, y) & 0xFFFFFF) == (expected.Row(y)[x] & 0xFFFFFF)) continue;
-      if (differing++ == 0) {
-        firstX = x;
-        firstY = y;
-      }
-    }
-  }
-  XDestroyImage(shown);
-  EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
-  // The scene is not trivially the background everywhere.
-  int notSky = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) notSky += (expected.Row(y)[x] & 0xFFFFFF) != 0xBED7FF;
-  }
-  EXPECT_GT(notSky, 2000);
+TEST_F(X11DrawingTest, ThroughXRectanglesTheWindowGetsTheImagesPixels) {
+  const int screen = DefaultScreen(m_display);
+  Visual* visual = DefaultVisual(m_display, screen);
+  ASSERT_TRUE(X11PixelTarget::Suits(*visual));
+  GC gc = XCreateGC(m_display, m_window, 0, nullptr);
+  cairo_surface_t* surface = m_surface.get();
+  EXPECT_EQ(DifferingPixels([&] {
+              return std::make_unique<X11PixelTarget>(m_display, m_window, gc, *visual, surface,
+                                                      SurfaceExtent{kWidth, kHeight});
+            }),
+            0);
+  XFreeGC(m_display, gc);
 }
 
 }  // namespace
