@@ -1,9 +1,13 @@
 #include "platform/cairo/wide_line.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/cairo/cairo_handles.h"
 #include "platform/cairo/surface_pixels.h"
@@ -53,6 +57,73 @@ void StrokeSegment(cairo_t* cr, const Segment& segment, int width) {
   cairo_stroke(cr);
 }
 
+// A row of set pixels.
+struct Run {
+  int x;
+  int y;
+  int length;
+};
+
+struct Box {
+  int left, top, right, bottom;
+};
+
+// The pixels a line may touch, within the given limits.
+Box BoxAround(const Segment& s, int width, int minX, int minY, int maxX, int maxY) {
+  return {static_cast<int>(std::max<double>(minX, std::floor(std::min(s.x0, s.x1) - width))),
+          static_cast<int>(std::max<double>(minY, std::floor(std::min(s.y0, s.y1) - width))),
+          static_cast<int>(std::min<double>(maxX, std::ceil(std::max(s.x0, s.x1) + width))),
+          static_cast<int>(std::min<double>(maxY, std::ceil(std::max(s.y0, s.y1) + width)))};
+}
+
+// The line rasterised by cairo's image backend into a mask over the box,
+// moved by whole pixels, so its pixels are those an image would get; read
+// back as runs in the coordinates of the line.
+std::vector<Run> Rasterise(const Segment& segment, int width, const Box& box) {
+  std::vector<Run> runs;
+  if (box.right <= box.left || box.bottom <= box.top) return runs;
+  const int columns = box.right - box.left;
+  SurfaceHandle mask(cairo_image_surface_create(CAIRO_FORMAT_A8, columns, box.bottom - box.top));
+  {
+    ContextHandle cr(cairo_create(mask.get()));
+    cairo_translate(cr.get(), -box.left, -box.top);
+    StrokeSegment(cr.get(), segment, width);
+  }
+  cairo_surface_flush(mask.get());
+  const unsigned char* data = cairo_image_surface_get_data(mask.get());
+  const int stride = cairo_image_surface_get_stride(mask.get());
+  for (int y = 0; y < box.bottom - box.top; ++y) {
+    const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
+    for (int x = 0; x < columns;) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < columns && row[x] != 0) ++x;
+      runs.push_back({box.left + start, box.top + y, x - start});
+    }
+  }
+  return runs;
+}
+
+// Steps longer than this are rare and drawn without the cache.
+constexpr int64_t kLongestCachedStep = 64;
+constexpr size_t kCachedSteps = 4096;
+
+// The runs of a line from (0, 0) by (dx, dy), kept for the next line with the
+// same step and width. The program draws on one thread.
+const std::vector<Run>& CachedRuns(int dx, int dy, int width) {
+  static std::unordered_map<uint64_t, std::vector<Run>> cache;
+  const uint64_t key = (uint64_t{static_cast<uint16_t>(dx)} << 32) | (uint64_t{static_cast<uint16_t>(dy)} << 16) |
+                       static_cast<uint16_t>(width);
+  if (const auto found = cache.find(key); found != cache.end()) return found->second;
+  if (cache.size() >= kCachedSteps) cache.clear();
+  const Segment step{0.5, 0.5, dx + 0.5, dy + 0.5};
+  const Box box = BoxAround(step, width, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  return cache.emplace(key, Rasterise(step, width, box)).first->second;
+}
+
 }  // namespace
 
 void DrawWideLine(cairo_surface_t* image, SurfaceExtent extent, int x0, int y0, int x1, int y1, int width,
@@ -68,38 +139,24 @@ void DrawWideLine(cairo_surface_t* image, SurfaceExtent extent, int x0, int y0, 
 void DrawWideLineRuns(PixelTarget& pixels, int x0, int y0, int x1, int y1, int width, COLORREF color) {
   const double margin = width;
   Segment segment{x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5};
+  const Segment whole = segment;
   if (!ClipToBox(segment, -margin, -margin, pixels.Width() + margin, pixels.Height() + margin)) return;
-
-  const auto left = static_cast<int>(std::max(0.0, std::floor(std::min(segment.x0, segment.x1) - width)));
-  const auto top = static_cast<int>(std::max(0.0, std::floor(std::min(segment.y0, segment.y1) - width)));
-  const auto right =
-      static_cast<int>(std::min<double>(pixels.Width(), std::ceil(std::max(segment.x0, segment.x1) + width)));
-  const auto bottom =
-      static_cast<int>(std::min<double>(pixels.Height(), std::ceil(std::max(segment.y0, segment.y1) + width)));
-  if (right <= left || bottom <= top) return;
-
-  SurfaceHandle mask(cairo_image_surface_create(CAIRO_FORMAT_A8, right - left, bottom - top));
-  {
-    ContextHandle cr(cairo_create(mask.get()));
-    cairo_translate(cr.get(), -left, -top);
-    StrokeSegment(cr.get(), segment, width);
-  }
-  cairo_surface_flush(mask.get());
-  const unsigned char* data = cairo_image_surface_get_data(mask.get());
-  const int stride = cairo_image_surface_get_stride(mask.get());
   const uint32_t pixel = PixelOf(color);
-  for (int y = 0; y < bottom - top; ++y) {
-    const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
-    for (int x = 0; x < right - left;) {
-      if (row[x] == 0) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < right - left && row[x] != 0) ++x;
-      pixels.FillRect(left + start, top + y, x - start, 1, pixel);
+
+  const int64_t dx = int64_t{x1} - x0;
+  const int64_t dy = int64_t{y1} - y0;
+  const bool clipped = segment.x0 != whole.x0 || segment.y0 != whole.y0 || segment.x1 != whole.x1 ||
+                       segment.y1 != whole.y1;
+  if (!clipped && std::abs(dx) <= kLongestCachedStep && std::abs(dy) <= kLongestCachedStep) {
+    // Stitches repeat their steps: most lines are one already rasterised,
+    // moved by whole pixels.
+    for (const Run& run : CachedRuns(static_cast<int>(dx), static_cast<int>(dy), width)) {
+      pixels.FillRect(x0 + run.x, y0 + run.y, run.length, 1, pixel);
     }
+    return;
   }
+  const Box box = BoxAround(segment, width, 0, 0, pixels.Width(), pixels.Height());
+  for (const Run& run : Rasterise(segment, width, box)) pixels.FillRect(run.x, run.y, run.length, 1, pixel);
 }
 
 }  // namespace mirabo

@@ -51,6 +51,18 @@ void DrawScene(DeviceContext& dc) {
       ++n;
     }
   }
+  // A satin fill: the same few steps over and over at different places, as
+  // stitches repeat them.
+  for (int width = 2; width <= 3; ++width) {
+    int x = 5, y = width == 2 ? 150 : 195;
+    for (int i = 0; i < 120; ++i) {
+      const int dx = i % 2 == 0 ? 3 : -1;
+      const int dy = i % 2 == 0 ? -17 + (i % 5) : 16 - (i % 3);
+      Line(dc, width, colours[i % 3], x, y, x + dx, y + dy);
+      x += dx;
+      y += dy;
+    }
+  }
   Line(dc, 3, 0x000000FF, -20, 100, kWidth + 20, 140);
   Line(dc, 1, 0x0000FF00, 400, -50, 430, 250);
 
