@@ -13,6 +13,17 @@ check "the saver waits for the box" saver_running
 timeout 5 xdotool key Return
 check "Return closes the box and the saver ends" saver_wait_exit 2
 
+begin_case "a design that cannot be read while full screen: the box takes the focus and the saver closes"
+printf 'not a design' >"$TEST_DIR/broken.vxf"
+settings '[Display File List]' "File01=$TEST_DIR/broken.vxf"
+saver_start /s
+check "the box titled MiraboKun shows" wait_until 10 window_named MiraboKun
+check "the saver's window is gone from the screen" wait_until 5 \
+  test "$(take_shot && count_colour "$SHOT" "$BACKGROUND_RGB")" -eq 0
+check "the program waits for the box" saver_running
+timeout 5 xdotool key Return
+check "Return closes the box and the program ends" saver_wait_exit 2
+
 begin_case "/c and no argument show the About text"
 for arguments in /c ""; do
   # shellcheck disable=SC2086 # no argument at all for ""
