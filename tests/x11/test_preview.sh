@@ -33,6 +33,21 @@ check "the saver ends with status 0 when the window is destroyed" saver_wait_exi
 check "no X error was reported" test ! -s "$SAVER_LOG"
 parent_stop
 
+begin_case "the child follows its window's size"
+parent_start "$PREVIEW_WIDTH" "$PREVIEW_HEIGHT"
+saver_start /p "$PARENT_ID"
+check "one child of the window's size" wait_until 5 one_child_filling_parent
+timeout 5 xdotool windowsize "$PARENT_ID" 400 300
+check "the child has the window's new size" wait_until 5 eval '[[ $(children_of "$PARENT_ID") == 400x300 ]]'
+parent_destroy
+check "the saver ends with the window" saver_wait_exit 2
+parent_stop
+
+begin_case "-root without the daemon draws over the whole screen"
+saver_start -root
+check "the background covers the screen" wait_until 10 saver_on_screen
+check "the saver keeps running without input handling of its own" stays_true 1 saver_running
+
 begin_case "-window-id in hexadecimal"
 parent_start "$PREVIEW_WIDTH" "$PREVIEW_HEIGHT"
 saver_start -window-id "$(printf '0x%x' "$PARENT_ID")"

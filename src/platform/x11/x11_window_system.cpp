@@ -147,7 +147,9 @@ bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const R
 
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;  // the erase handler paints the background
-  attributes.override_redirect = fullScreen ? True : False;
+  // A window of ours on the root (full screen, or -root) is no window
+  // manager's to frame or move.
+  attributes.override_redirect = fullScreen || parentId == m_connection.Root() ? True : False;
   attributes.cursor = m_connection.InvisibleCursor();
   attributes.event_mask = fullScreen ? kFullScreenEvents : kSaverEvents;
   const ::Window id = XCreateWindow(m_display, parentId, rect.left, rect.top, static_cast<unsigned>(rect.Width()),
