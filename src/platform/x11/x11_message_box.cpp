@@ -23,7 +23,7 @@ constexpr int kMargin = 16;
 constexpr int kSignSize = 32;
 constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 28;
-constexpr int kMinimumTextWidth = 200;
+constexpr int kMinimumTextWidth = 300;  // room for the title in a window manager's frame
 constexpr unsigned long kFaceColour = 0xF0F0F0;
 
 std::vector<std::string> SplitLines(const std::string& text) {
