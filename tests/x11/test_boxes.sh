@@ -33,6 +33,16 @@ for arguments in /c ""; do
   check "Escape closes it and the program ends ('$arguments')" saver_wait_exit 2
 done
 
+begin_case "a click on OK closes the box"
+saver_start /c
+check "the About window shows" wait_until 5 window_named 'Harrowby Albarosa Screensaver'
+# The OK button sits in the middle of the box's bottom edge, 16 pixels above it, 28 high.
+eval "$(timeout 5 xdotool search --name '^Harrowby Albarosa Screensaver$' getwindowgeometry --shell)"
+timeout 5 xdotool mousemove $((X + WIDTH / 2 + 60)) $((Y + HEIGHT - 30)) click 1
+check "a click beside OK leaves it open" stays_true 1 saver_running
+timeout 5 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 30)) click 1
+check "a click on OK closes it and the program ends" saver_wait_exit 2
+
 begin_case "an unknown switch ends at once without a window"
 saver_start sx
 check "the program ends with status 0" saver_wait_exit 2
