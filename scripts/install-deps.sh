@@ -7,7 +7,7 @@ PACKAGES="
   cmake make g++ pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
-  libcairo2-dev fonts-liberation
+  libcairo2-dev libx11-dev fonts-liberation
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   wine wine64 xvfb xdotool imagemagick openbox wmctrl x11-utils fonts-wine fonts-vlgothic
 "

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the unit tests natively,
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzer, then
-# the Windows build under Wine on a private X display.
+# the Linux saver on private Xvfb displays, both again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, the fuzzer, then the Windows build under Wine
+# on a private X display.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -14,10 +15,15 @@ cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 
+echo "== the Linux saver (mirabokun) on private Xvfb displays"
+tests/x11/run-all.sh build/linux
+
 echo "== sanitizer build and tests"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+LSAN_OPTIONS="suppressions=$(pwd)/tests/x11/lsan.supp:print_suppressions=0" \
+  MIRABO_X11_WORK="$(pwd)/build/x11-tests-sanitize" tests/x11/run-all.sh build/sanitize
 
 echo "== fuzzing the design reader for ${FUZZ_SECONDS:-60} s"
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/embedded_resources.h"
+#include "platform/cairo/embedded_resources.h"
 
 namespace mirabo {
 namespace {

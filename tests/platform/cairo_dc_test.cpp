@@ -1,4 +1,4 @@
-#include "platform/headless/cairo_dc.h"
+#include "platform/cairo/cairo_dc.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cairo/embedded_resources.h"
 #include "platform/headless/bmp_image.h"
-#include "platform/headless/embedded_resources.h"
 #include "platform/headless/png_writer.h"
 
 namespace mirabo {

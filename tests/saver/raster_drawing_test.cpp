@@ -12,8 +12,8 @@
 
 #include "design/thread_color_table.h"
 #include "headless_platform_fixture.h"
+#include "platform/cairo/surface_pixels.h"
 #include "platform/headless/raster_surface.h"
-#include "platform/headless/surface_pixels.h"
 #include "saver/saver_texts.h"
 #include "saver/stitch_wnd.h"
 #include "vxf_fixture.h"

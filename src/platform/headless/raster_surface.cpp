@@ -1,6 +1,6 @@
 #include "platform/headless/raster_surface.h"
 
-#include "platform/headless/cairo_dc.h"
+#include "platform/cairo/cairo_dc.h"
 #include "platform/headless/png_writer.h"
 
 namespace mirabo {

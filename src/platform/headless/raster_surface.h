@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless/cairo_handles.h"
+#include "platform/cairo/cairo_handles.h"
 #include "platform/headless/headless_window_system.h"
 
 namespace mirabo {

@@ -1,4 +1,4 @@
-#include "platform/headless/utf8_text.h"
+#include "platform/cairo/utf8_text.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "platform/headless/bitmap_resources.h"
+#include "platform/cairo/bitmap_resources.h"
 
 #include <optional>
 
-#include "platform/headless/embedded_resources.h"
+#include "platform/cairo/embedded_resources.h"
 
 namespace mirabo {
 

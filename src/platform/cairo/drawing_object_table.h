@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "design/colorref.h"
+#include "platform/cairo/cairo_handles.h"
 #include "platform/device_context.h"
-#include "platform/headless/cairo_handles.h"
 
 namespace mirabo {
 

@@ -1,9 +1,9 @@
-#include "platform/headless/drawing_object_table.h"
+#include "platform/cairo/drawing_object_table.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/headless/cairo_fonts.h"
+#include "platform/cairo/cairo_fonts.h"
 
 namespace mirabo {
 

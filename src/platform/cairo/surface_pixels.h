@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "design/colorref.h"
+#include "platform/cairo/pixel_target.h"
 
 namespace mirabo {
 
@@ -19,24 +20,21 @@ constexpr uint32_t PixelOf(COLORREF color) {
 // changes on destruction, so cairo drawing before and after stays coherent.
 // Writes outside the surface are dropped; any other kind of surface has no
 // pixels at all.
-class SurfacePixels {
+class SurfacePixels final : public PixelTarget {
  public:
   explicit SurfacePixels(cairo_surface_t* surface);
-  ~SurfacePixels();
+  ~SurfacePixels() override;
   SurfacePixels(const SurfacePixels&) = delete;
   SurfacePixels& operator=(const SurfacePixels&) = delete;
 
-  int Width() const { return m_width; }
-  int Height() const { return m_height; }
-  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+  int Width() const override { return m_width; }
+  int Height() const override { return m_height; }
 
   uint32_t* Row(int y) { return reinterpret_cast<uint32_t*>(m_data + static_cast<long>(y) * m_stride); }
-  void Set(int x, int y, uint32_t pixel) {
+  void Set(int x, int y, uint32_t pixel) override {
     if (Contains(x, y)) Row(y)[x] = pixel | kOpaque;
   }
-  // The part of the rectangle inside the surface; nothing for an empty or
-  // negative size.
-  void FillRect(int x, int y, int width, int height, uint32_t pixel);
+  void FillRect(int x, int y, int width, int height, uint32_t pixel) override;
 
   // Full alpha, so an ARGB32 surface gets opaque pixels too.
   static constexpr uint32_t kOpaque = 0xFF000000u;

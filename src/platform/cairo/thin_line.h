@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/headless/surface_pixels.h"
+#include "platform/cairo/pixel_target.h"
 
 namespace mirabo {
 
@@ -10,6 +10,6 @@ namespace mirabo {
 // before the end point (so a polyline sets each shared point once and a
 // zero-length line sets nothing). Exact for any coordinates; only the pixels
 // on the surface are touched.
-void DrawThinLine(SurfacePixels& pixels, int x0, int y0, int x1, int y1, uint32_t pixel);
+void DrawThinLine(PixelTarget& pixels, int x0, int y0, int x1, int y1, uint32_t pixel);
 
 }  // namespace mirabo

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/cairo/cairo_handles.h"
 #include "platform/device_context.h"
-#include "platform/headless/cairo_handles.h"
 
 namespace mirabo {
 

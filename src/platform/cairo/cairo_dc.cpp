@@ -1,16 +1,16 @@
-#include "platform/headless/cairo_dc.h"
+#include "platform/cairo/cairo_dc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "platform/headless/bitmap_resources.h"
-#include "platform/headless/cairo_fonts.h"
-#include "platform/headless/surface_pixels.h"
-#include "platform/headless/thin_line.h"
-#include "platform/headless/utf8_text.h"
-#include "platform/headless/wide_line.h"
+#include "platform/cairo/bitmap_resources.h"
+#include "platform/cairo/cairo_fonts.h"
+#include "platform/cairo/surface_pixels.h"
+#include "platform/cairo/thin_line.h"
+#include "platform/cairo/utf8_text.h"
+#include "platform/cairo/wide_line.h"
 
 namespace mirabo {
 
@@ -41,16 +41,31 @@ bool ClipCopyAxis(int64_t& source, int64_t& target, int64_t& length, int64_t sou
   return length > 0;
 }
 
+SurfaceExtent ImageExtent(cairo_surface_t* surface) {
+  if (surface == nullptr || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return {};
+  return {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
+}
+
+bool IsImage(cairo_surface_t* surface) {
+  return surface != nullptr && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
 }  // namespace
 
 CairoDeviceContext::CairoDeviceContext(cairo_surface_t* surface, int logPixelsY)
-    : CairoDeviceContext(std::make_shared<DrawingObjectTable>(), logPixelsY,
-                         SurfaceHandle(cairo_surface_reference(surface))) {}
+    : CairoDeviceContext(surface, ImageExtent(surface), logPixelsY, std::make_shared<DrawingObjectTable>()) {}
+
+CairoDeviceContext::CairoDeviceContext(cairo_surface_t* surface, SurfaceExtent extent, int logPixelsY,
+                                       std::shared_ptr<DrawingObjectTable> objects, PixelTargetOpener windowPixels)
+    : CairoDeviceContext(std::move(objects), logPixelsY, SurfaceHandle(cairo_surface_reference(surface)), extent) {
+  m_windowPixels = std::move(windowPixels);
+}
 
 CairoDeviceContext::CairoDeviceContext(std::shared_ptr<DrawingObjectTable> objects, int logPixelsY,
-                                       SurfaceHandle windowSurface)
+                                       SurfaceHandle windowSurface, SurfaceExtent windowExtent)
     : m_objects(std::move(objects)),
       m_windowSurface(std::move(windowSurface)),
+      m_windowExtent(windowExtent),
       m_logPixelsY(logPixelsY),
       m_pen(m_objects->StockPen()),
       m_brush(m_objects->StockBrush()),
@@ -61,11 +76,16 @@ CairoDeviceContext::CairoDeviceContext(std::shared_ptr<DrawingObjectTable> objec
 }
 
 CairoDeviceContext::~CairoDeviceContext() {
+  ReleasePixels();
   for (const DrawingObject object : {m_pen, m_brush, m_font, m_bitmap}) m_objects->NoteDeselected(object);
 }
 
 cairo_surface_t* CairoDeviceContext::Surface() const {
   return m_windowSurface ? m_windowSurface.get() : m_objects->BitmapOf(m_bitmap);
+}
+
+SurfaceExtent CairoDeviceContext::Extent() const {
+  return m_windowSurface ? m_windowExtent : ImageExtent(Surface());
 }
 
 DrawingObject CairoDeviceContext::CreateSolidPen(int width, COLORREF color) { return m_objects->AddPen(width, color); }
@@ -81,6 +101,14 @@ DrawingObject CairoDeviceContext::LoadBitmapResource(int resourceId) {
   if (image == nullptr) return {};
   return m_objects->AddBitmap(SurfaceFromImage(*image));
 }
+
+PixelTarget& CairoDeviceContext::Pixels() {
+  if (m_pixels) return *m_pixels;
+  m_pixels = m_windowSurface && m_windowPixels ? m_windowPixels() : OpenPixelTarget(Surface(), Extent());
+  return *m_pixels;
+}
+
+void CairoDeviceContext::ReleasePixels() { m_pixels.reset(); }
 
 DrawingObject* CairoDeviceContext::SlotFor(DrawingObject::Kind kind) {
   switch (kind) {
@@ -105,6 +133,8 @@ DrawingObject CairoDeviceContext::SelectObject(DrawingObject object) {
     if (m_windowSurface) return {};
     if (object != m_bitmap && !m_objects->IsStock(object) && m_objects->SelectionCount(object) > 0) return {};
   }
+  // Another bitmap is another surface to draw into.
+  if (object.kind == DrawingObject::Kind::kBitmap) ReleasePixels();
   DrawingObject* slot = SlotFor(object.kind);
   const DrawingObject previous = *slot;
   m_objects->NoteSelected(object);
@@ -123,10 +153,12 @@ void CairoDeviceContext::MoveTo(int x, int y) {
 void CairoDeviceContext::LineTo(int x, int y) {
   const DrawingObjectTable::Pen pen = m_objects->PenOf(m_pen);
   if (pen.width == 1) {
-    SurfacePixels pixels(Surface());
-    DrawThinLine(pixels, m_x, m_y, x, y, PixelOf(pen.color));
+    DrawThinLine(Pixels(), m_x, m_y, x, y, PixelOf(pen.color));
+  } else if (IsImage(Surface()) && !(m_windowSurface && m_windowPixels)) {
+    ReleasePixels();
+    DrawWideLine(Surface(), Extent(), m_x, m_y, x, y, pen.width, pen.color);
   } else {
-    DrawWideLine(Surface(), m_x, m_y, x, y, pen.width, pen.color);
+    DrawWideLineRuns(Pixels(), m_x, m_y, x, y, pen.width, pen.color);
   }
   MoveTo(x, y);
 }
@@ -137,18 +169,23 @@ void CairoDeviceContext::SetBrushOrigin(int x, int y) {
 }
 
 void CairoDeviceContext::PatBlt(int x, int y, int width, int height) {
-  SurfacePixels pixels(Surface());
-  pixels.FillRect(x, y, width, height, PixelOf(m_objects->BrushColorOf(m_brush)));
+  Pixels().FillRect(x, y, width, height, PixelOf(m_objects->BrushColorOf(m_brush)));
 }
 
 std::unique_ptr<DeviceContext> CairoDeviceContext::CreateCompatibleDC() {
-  return std::unique_ptr<DeviceContext>(new CairoDeviceContext(m_objects, m_logPixelsY, nullptr));
+  return std::unique_ptr<DeviceContext>(new CairoDeviceContext(m_objects, m_logPixelsY, nullptr, {}));
 }
 
 void CairoDeviceContext::BitBlt(int x, int y, int width, int height, DeviceContext& source, int sourceX,
                                 int sourceY) {
   auto* cairoSource = dynamic_cast<CairoDeviceContext*>(&source);
   if (cairoSource == nullptr) return;
+  ReleasePixels();
+  cairoSource->ReleasePixels();
+  if (!IsImage(Surface()) || !IsImage(cairoSource->Surface())) {
+    CopyThroughCairo(x, y, width, height, *cairoSource, sourceX, sourceY);
+    return;
+  }
 
   std::vector<uint32_t> copied;
   int64_t fromX = sourceX, fromY = sourceY, toX = x, toY = y, columns = width, rows = height;
@@ -173,6 +210,24 @@ void CairoDeviceContext::BitBlt(int x, int y, int width, int height, DeviceConte
   }
 }
 
+void CairoDeviceContext::CopyThroughCairo(int x, int y, int width, int height, CairoDeviceContext& source,
+                                          int sourceX, int sourceY) {
+  int64_t fromX = sourceX, fromY = sourceY, toX = x, toY = y, columns = width, rows = height;
+  const SurfaceExtent from = source.Extent();
+  const SurfaceExtent to = Extent();
+  if (!ClipCopyAxis(fromX, toX, columns, from.width, to.width) ||
+      !ClipCopyAxis(fromY, toY, rows, from.height, to.height)) {
+    return;
+  }
+  ContextHandle cr(cairo_create(Surface()));
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr.get(), source.Surface(), static_cast<double>(toX - fromX),
+                           static_cast<double>(toY - fromY));
+  cairo_rectangle(cr.get(), static_cast<double>(toX), static_cast<double>(toY), static_cast<double>(columns),
+                  static_cast<double>(rows));
+  cairo_fill(cr.get());
+}
+
 void CairoDeviceContext::TextOutAt(int x, int y, const std::string& text) {
   cairo_scaled_font_t* font = m_objects->FontOf(m_font);
   const std::string drawable = DrawableUtf8(text);
@@ -188,15 +243,15 @@ void CairoDeviceContext::TextOutAt(int x, int y, const std::string& text) {
   // fixed-point coordinates.
   cairo_surface_t* surface = Surface();
   const int64_t reach = int64_t{cellHeight} + cellWidth;
-  if (int64_t{x} + reach < 0 || int64_t{y} + reach < 0 || x - reach > cairo_image_surface_get_width(surface) ||
-      y - reach > cairo_image_surface_get_height(surface)) {
+  const SurfaceExtent extent = Extent();
+  if (int64_t{x} + reach < 0 || int64_t{y} + reach < 0 || x - reach > extent.width || y - reach > extent.height) {
     return;
   }
 
   if (m_bkMode == BackgroundMode::kOpaque) {
-    SurfacePixels pixels(surface);
-    pixels.FillRect(x, y, cellWidth, cellHeight, PixelOf(m_bkColor));
+    Pixels().FillRect(x, y, cellWidth, cellHeight, PixelOf(m_bkColor));
   }
+  ReleasePixels();
   ContextHandle cr(cairo_create(surface));
   cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
   cairo_set_source_rgb(cr.get(), 0, 0, 0);  // the default text colour, never changed

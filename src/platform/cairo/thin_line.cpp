@@ -1,11 +1,11 @@
-#include "platform/headless/thin_line.h"
+#include "platform/cairo/thin_line.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace mirabo {
 
-void DrawThinLine(SurfacePixels& pixels, int x0, int y0, int x1, int y1, uint32_t pixel) {
+void DrawThinLine(PixelTarget& pixels, int x0, int y0, int x1, int y1, uint32_t pixel) {
   const int64_t dx = int64_t{x1} - x0;
   const int64_t dy = int64_t{y1} - y0;
   const bool xMajor = std::abs(dx) >= std::abs(dy);

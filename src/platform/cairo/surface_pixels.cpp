@@ -1,4 +1,4 @@
-#include "platform/headless/surface_pixels.h"
+#include "platform/cairo/surface_pixels.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/headless/cairo_fonts.h"
+#include "platform/cairo/cairo_fonts.h"
 
 #include <cstdlib>
 #include <string>

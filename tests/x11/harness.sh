@@ -1,0 +1,144 @@
+# Sourced by every tests/x11/test_*.sh. Gives each test a private Xvfb without a window
+# manager, settings of its own, helpers to start the saver and a parent window, and a trap
+# that stops everything the test started, whatever way it ends. The screenshot, timing and
+# process helpers are the Wine tests' own.
+#
+# A test is run as:  test_name.sh BUILD_DIR   (the linux preset's build folder)
+# Work files go to $MIRABO_X11_WORK (default: build/x11-tests in the source tree).
+# shellcheck disable=SC2034 # the constants are read by the lib files and the tests
+
+X11_TESTS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+SOURCE_DIR=$(cd "$X11_TESTS_DIR/../.." && pwd)
+: "${MIRABO_X11_WORK:=$SOURCE_DIR/build/x11-tests}"
+
+BACKGROUND_RGB='190,215,255'
+SCREEN_WIDTH=1024
+SCREEN_HEIGHT=768
+DESIGNS_DIR="$SOURCE_DIR/res/designs"
+ROSETTE="$DESIGNS_DIR/rosette.vxf"
+# Rosette's first thread, the one its first stitches are drawn in.
+ROSETTE_FIRST_THREAD='54,139,160'
+
+source "$X11_TESTS_DIR/../wine/lib/time.sh"
+source "$X11_TESTS_DIR/../wine/lib/processes.sh"
+source "$X11_TESTS_DIR/../wine/lib/display.sh"
+source "$X11_TESTS_DIR/../wine/lib/screen.sh"
+source "$X11_TESTS_DIR/../wine/lib/checks.sh"
+
+TEST_NAME=$(basename "$0" .sh)
+TEST_DIR="$MIRABO_X11_WORK/$TEST_NAME"
+BUILD_DIR=${1:-}
+MIRABOKUN="$BUILD_DIR/src/platform/x11/mirabokun"
+PARENT_WINDOW_PROGRAM="$BUILD_DIR/tests/x11/programs/parent_window"
+
+SAVER_PID=
+SAVER_LOG=
+SAVER_RUNS=0
+PARENT_PID=
+PARENT_ID=
+
+harness_start() {
+  trap harness_cleanup EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  if [[ ! -x $MIRABOKUN || ! -x $PARENT_WINDOW_PROGRAM ]]; then
+    echo "usage: $0 BUILD_DIR (no mirabokun or parent_window under '$BUILD_DIR')" >&2
+    exit 2
+  fi
+  rm -rf "$TEST_DIR"
+  mkdir -p "$TEST_DIR/shots" "$TEST_DIR/config/mirabokun"
+  # Settings of the test's own, never the user's.
+  export XDG_CONFIG_HOME="$TEST_DIR/config"
+  unset XSCREENSAVER_WINDOW
+  display_start || exit 2
+}
+
+harness_cleanup() {
+  local status=$?
+  trap - EXIT HUP INT TERM
+  stop_process "$SAVER_PID"
+  parent_stop
+  display_stop
+  exit "$status"
+}
+
+# settings LINE...: the settings file, one INI line an argument.
+settings() {
+  printf '%s\n' "$@" >"$XDG_CONFIG_HOME/mirabokun/MiraboKun.ini"
+}
+
+# saver_start ARGS...: starts the saver in the background; a running one is stopped first.
+saver_start() {
+  stop_process "$SAVER_PID"
+  SAVER_RUNS=$((SAVER_RUNS + 1))
+  SAVER_LOG="$TEST_DIR/saver-$SAVER_RUNS.log"
+  "$MIRABOKUN" "$@" >"$SAVER_LOG" 2>&1 &
+  SAVER_PID=$!
+}
+
+saver_running() {
+  [[ -n $SAVER_PID ]] && process_running "$SAVER_PID"
+}
+
+# saver_wait_exit SECONDS: status 0 when the saver has ended by then, with exit status 0.
+saver_wait_exit() {
+  wait_until "$1" process_ended "$SAVER_PID" || return 1
+  wait "$SAVER_PID"
+}
+
+SHOT_NUMBER=0
+SHOT=
+# take_shot: a new numbered screenshot, its path in SHOT (not to be called in a subshell).
+take_shot() {
+  SHOT_NUMBER=$((SHOT_NUMBER + 1))
+  SHOT=$(screenshot "$(printf 'shot-%03d' "$SHOT_NUMBER")")
+}
+
+saver_on_screen() {
+  take_shot || return 1
+  (($(percent_of_screen "$(count_colour "$SHOT" "$BACKGROUND_RGB")") >= 50))
+}
+
+# first_thread_shows: the rosette's first stitches are on the screen now.
+first_thread_shows() {
+  take_shot || return 1
+  (($(count_colour "$SHOT" "$ROSETTE_FIRST_THREAD") > 0))
+}
+
+pointer_to_centre() {
+  timeout 5 xdotool mousemove $((SCREEN_WIDTH / 2)) $((SCREEN_HEIGHT / 2))
+}
+
+# window_named TITLE: a window with exactly that title exists.
+window_named() {
+  timeout 5 xdotool search --name "^$1\$" >/dev/null 2>&1
+}
+
+# parent_start WIDTH HEIGHT: a window of another program at the screen's top left, its id
+# (decimal) in PARENT_ID.
+parent_start() {
+  mkfifo "$TEST_DIR/parent.in"
+  "$PARENT_WINDOW_PROGRAM" "$1" "$2" <"$TEST_DIR/parent.in" >"$TEST_DIR/parent.out" 2>&1 &
+  PARENT_PID=$!
+  exec 7>"$TEST_DIR/parent.in"
+  wait_until 5 test -s "$TEST_DIR/parent.out" || return 1
+  PARENT_ID=$(head -n 1 "$TEST_DIR/parent.out")
+}
+
+parent_destroy() {
+  echo destroy >&7
+}
+
+parent_stop() {
+  [[ -n $PARENT_PID ]] || return 0
+  exec 7>&-
+  stop_process "$PARENT_PID"
+  PARENT_PID=
+  rm -f "$TEST_DIR/parent.in"
+}
+
+# children_of WINDOW: the sizes (WxH) of a window's children, one a line.
+children_of() {
+  timeout 5 xwininfo -children -id "$1" | awk '/^ +0x[0-9a-f]+ / { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { split($i, a, "+"); print a[1] } }'
+}

@@ -1,0 +1,51 @@
+#!/bin/bash
+# Runs the end-to-end tests of the mirabokun program on private Xvfb displays, each bounded
+# in time, and prints one PASS or FAIL line per test. Exits 1 when any test fails.
+#
+# usage: tests/x11/run-all.sh BUILD_DIR [TEST_NAME...]
+#   BUILD_DIR: the linux preset's build folder (build/linux)
+#   MIRABO_X11_WORK: work directory (default build/x11-tests in the source tree)
+set -u
+
+source "$(dirname "$0")/harness.sh"
+
+if (($# < 1)) || [[ ! -d $1 ]]; then
+  echo "usage: $0 BUILD_DIR [TEST_NAME...]" >&2
+  exit 2
+fi
+for tool in Xvfb xdotool xwininfo import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh lists what these tests need)" >&2
+    exit 77
+  fi
+done
+build=$(realpath "$1")
+shift
+limit=${MIRABO_X11_TEST_TIMEOUT:-120}
+
+tests=()
+if (($# > 0)); then
+  for name in "$@"; do tests+=("$X11_TESTS_DIR/${name%.sh}.sh"); done
+else
+  tests=("$X11_TESTS_DIR"/test_*.sh)
+fi
+
+mkdir -p "$MIRABO_X11_WORK/logs"
+failed=0
+for test in "${tests[@]}"; do
+  name=$(basename "$test" .sh)
+  log="$MIRABO_X11_WORK/logs/$name.log"
+  started=$(now_us)
+  timeout -k 10 "$limit" bash "$test" "$build" >"$log" 2>&1
+  status=$?
+  took="$((($(now_us) - started) / 1000)) ms"
+  if ((status == 0)); then
+    echo "PASS $name ($took)"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $name ($took, exit status $status; log: $log)"
+    grep -E '^(FAILED|harness:|usage:)' "$log" | sed 's/^/    /'
+  fi
+done
+echo "${#tests[@]} test(s), $failed failed"
+((failed == 0))

@@ -1,0 +1,57 @@
+#!/bin/bash
+# The small windows: a missing design file's message before any saver window, the About
+# text for /c and for no argument, the way to the settings for /o; and an unknown switch,
+# which shows nothing.
+source "$(dirname "$0")/harness.sh"
+harness_start
+
+begin_case "a missing design file shows the box, and the saver ends when it is closed"
+settings '[Display File List]' "File01=$DESIGNS_DIR/no-such-design.vxf"
+saver_start /s
+check "the box titled MiraboKun shows" wait_until 5 window_named MiraboKun
+check "no saver window is on the screen" test "$(take_shot && count_colour "$SHOT" "$BACKGROUND_RGB")" -eq 0
+check "the saver waits for the box" saver_running
+timeout 5 xdotool key Return
+check "Return closes the box and the saver ends" saver_wait_exit 2
+
+begin_case "a design that cannot be read while full screen: the box takes the focus and the saver closes"
+printf 'not a design' >"$TEST_DIR/broken.vxf"
+settings '[Display File List]' "File01=$TEST_DIR/broken.vxf"
+saver_start /s
+check "the box titled MiraboKun shows" wait_until 10 window_named MiraboKun
+check "the saver's window is gone from the screen" wait_until 5 \
+  test "$(take_shot && count_colour "$SHOT" "$BACKGROUND_RGB")" -eq 0
+check "the program waits for the box" saver_running
+timeout 5 xdotool key Return
+check "Return closes the box and the program ends" saver_wait_exit 2
+
+begin_case "/c and no argument show the About text"
+for arguments in /c ""; do
+  # shellcheck disable=SC2086 # no argument at all for ""
+  saver_start $arguments
+  check "the About window shows for '$arguments'" wait_until 5 window_named 'Harrowby Albarosa Screensaver'
+  timeout 5 xdotool key Escape
+  check "Escape closes it and the program ends ('$arguments')" saver_wait_exit 2
+done
+
+begin_case "/o says how to change the settings"
+saver_start /o
+check "the settings box shows" wait_until 5 window_named 'MiraboKun Settings'
+timeout 5 xdotool key Return
+check "Return closes it and the program ends" saver_wait_exit 2
+
+begin_case "a click on OK closes the box"
+saver_start /c
+check "the About window shows" wait_until 5 window_named 'Harrowby Albarosa Screensaver'
+# The OK button sits in the middle of the box's bottom edge, 16 pixels above it, 28 high.
+eval "$(timeout 5 xdotool search --name '^Harrowby Albarosa Screensaver$' getwindowgeometry --shell)"
+timeout 5 xdotool mousemove $((X + WIDTH / 2 + 60)) $((Y + HEIGHT - 30)) click 1
+check "a click beside OK leaves it open" stays_true 1 saver_running
+timeout 5 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 30)) click 1
+check "a click on OK closes it and the program ends" saver_wait_exit 2
+
+begin_case "an unknown switch ends at once without a window"
+saver_start sx
+check "the program ends with status 0" saver_wait_exit 2
+
+harness_finish

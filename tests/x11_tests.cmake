@@ -1,0 +1,19 @@
+add_executable(x11_tests
+  platform/x11/bundled_designs_test.cpp
+  platform/x11/focus_loss_test.cpp
+  platform/x11/tick_schedule_test.cpp
+  platform/x11/xscreensaver_arguments_test.cpp
+)
+target_link_libraries(x11_tests PRIVATE mirabo_x11_logic mirabo_options GTest::gtest GTest::gtest_main)
+gtest_discover_tests(x11_tests DISCOVERY_TIMEOUT 30)
+
+add_subdirectory(x11/programs)
+
+# Needs a display: tests/x11/test_drawing.sh runs it on Xvfb.
+add_executable(x11_display_tests platform/x11/x11_drawing_test.cpp)
+target_link_libraries(x11_display_tests PRIVATE mirabo_x11 mirabo_options GTest::gtest GTest::gtest_main)
+
+add_test(NAME install_layout COMMAND ${CMAKE_COMMAND}
+  -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSTAGE_DIR=${CMAKE_CURRENT_BINARY_DIR}/install-stage
+  -DPREFIX=${CMAKE_INSTALL_PREFIX} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/install_layout.cmake)
