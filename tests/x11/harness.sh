@@ -87,27 +87,10 @@ saver_wait_exit() {
   wait "$SAVER_PID"
 }
 
-SHOT_NUMBER=0
-SHOT=
-# take_shot: a new numbered screenshot, its path in SHOT (not to be called in a subshell).
-take_shot() {
-  SHOT_NUMBER=$((SHOT_NUMBER + 1))
-  SHOT=$(screenshot "$(printf 'shot-%03d' "$SHOT_NUMBER")")
-}
-
-saver_on_screen() {
-  take_shot || return 1
-  (($(percent_of_screen "$(count_colour "$SHOT" "$BACKGROUND_RGB")") >= 50))
-}
-
 # first_thread_shows: the rosette's first stitches are on the screen now.
 first_thread_shows() {
   take_shot || return 1
   (($(count_colour "$SHOT" "$ROSETTE_FIRST_THREAD") > 0))
-}
-
-pointer_to_centre() {
-  timeout 5 xdotool mousemove $((SCREEN_WIDTH / 2)) $((SCREEN_HEIGHT / 2))
 }
 
 # window_named TITLE: a window with exactly that title exists.

@@ -41,3 +41,37 @@ icon_kind() {
       else if (r >= 180 && g <= 110 && b <= 110 && g - b < 30 && b - g < 30) red += count }
     END { if (orange >= 30 && red < 10) print "warning"; else if (red >= 30 && orange < 10) print "error"; else print "unknown" }'
 }
+
+# The saver on the screen.
+
+SHOT_NUMBER=0
+SHOT=
+
+# take_shot: a new numbered screenshot, its path in SHOT. Not to be called in a subshell,
+# which would lose the count.
+take_shot() {
+  SHOT_NUMBER=$((SHOT_NUMBER + 1))
+  SHOT=$(screenshot "$(printf 'shot-%03d' "$SHOT_NUMBER")")
+}
+
+# background_percent FILE: how much of the screen shows the saver's background colour.
+background_percent() {
+  percent_of_screen "$(count_colour "$1" "$BACKGROUND_RGB")"
+}
+
+# saver_on_screen: the saver's background covers most of the screen now.
+saver_on_screen() {
+  take_shot || return 1
+  (($(background_percent "$SHOT") >= 50))
+}
+
+# saver_off_screen: hardly any of the saver's background is on the screen now.
+saver_off_screen() {
+  take_shot || return 1
+  (($(background_percent "$SHOT") < 5))
+}
+
+# pointer_to_centre: a known resting place, with room for moves in every direction.
+pointer_to_centre() {
+  timeout 5 xdotool mousemove $((SCREEN_WIDTH / 2)) $((SCREEN_HEIGHT / 2))
+}
