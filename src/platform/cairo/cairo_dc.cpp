@@ -41,13 +41,13 @@ bool ClipCopyAxis(int64_t& source, int64_t& target, int64_t& length, int64_t sou
   return length > 0;
 }
 
-SurfaceExtent ImageExtent(cairo_surface_t* surface) {
-  if (surface == nullptr || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return {};
-  return {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
-}
-
 bool IsImage(cairo_surface_t* surface) {
   return surface != nullptr && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
+SurfaceExtent ImageExtent(cairo_surface_t* surface) {
+  if (!IsImage(surface)) return {};
+  return {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
 }
 
 }  // namespace
