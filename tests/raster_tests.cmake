@@ -5,6 +5,7 @@ add_executable(raster_tests
   platform/bmp_image_test.cpp
   platform/cairo_dc_test.cpp
   platform/utf8_text_test.cpp
+  platform/wide_line_test.cpp
   saver/raster_drawing_test.cpp
 )
 target_include_directories(raster_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

@@ -107,8 +107,11 @@ std::vector<Run> Rasterise(const Segment& segment, int width, const Box& box) {
   return runs;
 }
 
-// Steps longer than this are rare and drawn without the cache.
+// Steps longer than this, and pens wider, are rare and drawn without the
+// cache. A cached step is rasterised whole, so an unbounded pen width (a stored
+// setting) would ask for a mask larger than any surface.
 constexpr int64_t kLongestCachedStep = 64;
+constexpr int kWidestCachedPen = 64;
 constexpr size_t kCachedSteps = 4096;
 
 // The runs of a line from (0, 0) by (dx, dy), kept for the next line with the
@@ -147,7 +150,8 @@ void DrawWideLineRuns(PixelTarget& pixels, int x0, int y0, int x1, int y1, int w
   const int64_t dy = int64_t{y1} - y0;
   const bool clipped = segment.x0 != whole.x0 || segment.y0 != whole.y0 || segment.x1 != whole.x1 ||
                        segment.y1 != whole.y1;
-  if (!clipped && std::abs(dx) <= kLongestCachedStep && std::abs(dy) <= kLongestCachedStep) {
+  if (!clipped && std::abs(dx) <= kLongestCachedStep && std::abs(dy) <= kLongestCachedStep &&
+      width <= kWidestCachedPen) {
     // Stitches repeat their steps: most lines are one already rasterised,
     // moved by whole pixels.
     for (const Run& run : CachedRuns(static_cast<int>(dx), static_cast<int>(dy), width)) {
