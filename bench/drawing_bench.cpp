@@ -6,12 +6,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "backends/headless/fixed_screen.h"
+#include "backends/headless/headless_window_system.h"
+#include "backends/headless/memory_input_file.h"
+#include "backends/headless/raster_surface.h"
+#include "backends/posix/ini_profile.h"
 #include "largest_design.h"
-#include "platform/headless/fixed_screen.h"
-#include "platform/headless/headless_window_system.h"
-#include "platform/headless/ini_profile.h"
-#include "platform/headless/memory_input_file.h"
-#include "platform/headless/raster_surface.h"
 #include "saver/stitch_wnd.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <vector>
 
+#include "backends/headless/memory_input_file.h"
+#include "backends/posix/std_file_opener.h"
 #include "design/vxf_reader.h"
 #include "geometry/normalisation.h"
 #include "geometry/showing.h"
-#include "platform/headless/memory_input_file.h"
-#include "platform/headless/std_file_opener.h"
 #include "largest_design.h"
 
 namespace {

@@ -9,11 +9,12 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/headless/std_file_opener.h"
-#include "platform/x11/bundled_designs.h"
-#include "platform/x11/x11_connection.h"
-#include "platform/x11/x11_message_box.h"
-#include "platform/x11/x11_window_system.h"
+#include "backends/posix/bundled_designs.h"
+#include "backends/posix/ini_profile.h"
+#include "backends/posix/std_file_opener.h"
+#include "backends/x11/x11_connection.h"
+#include "backends/x11/x11_message_box.h"
+#include "backends/x11/x11_window_system.h"
 #include "saver/saver_settings.h"
 #include "saver/stitch_wnd.h"
 
@@ -44,12 +45,13 @@ void BM_TickPeriod(benchmark::State& state) {
     state.SkipWithError("no X display");
     return;
   }
-  IniProfile profile = LoadSettingsOrDefaults("", ListDesigns(SAMPLE_DESIGN_DIR, kMaxDesignFiles));
+  IniProfile profile;
   StdFileOpener files;
   RandomGenerator random;
   X11WindowSystem windows(connection);
   X11MessageBoxes messages(windows, "MiraboKun");
-  const PlatformServices services{profile, files, connection, random, messages, windows};
+  const PlatformServices services{profile,  files,   connection, random,
+                                  messages, windows, ListDesigns(SAMPLE_DESIGN_DIR, kMaxDesignFiles)};
 
   for (auto _ : state) {
     CStitchWnd::ResetProcessCounters();

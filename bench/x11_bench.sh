@@ -10,7 +10,7 @@ set -u
 cd "$(dirname "$0")/.."
 build=${1:-build/linux}
 seconds=${2:-60}
-program="$build/src/platform/x11/mirabokun"
+program="$build/mirabokun"
 tick_bench="$build/bench/tick_period_bench"
 for file in "$program" "$tick_bench"; do
   [[ -x $file ]] || { echo "not built: $file (cmake --build --preset linux)" >&2; exit 2; }

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "backends/headless/memory_input_file.h"
 #include "design/vxf_reader.h"
 #include "geometry/normalisation.h"
 #include "geometry/showing.h"
-#include "platform/headless/memory_input_file.h"
 
 namespace {
 

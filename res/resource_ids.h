@@ -13,9 +13,12 @@
 /* The application title: message box caption and registry branch. */
 #define IDS_APP_TITLE 57344
 #define IDS_APP_NAME 1
-/* Texts of the options page's number checks. */
+/* Texts of the options page's number checks, in the string table and
+   shown by the settings pages on every platform (%1 and %2: the bounds). */
 #define IDS_ENTER_INTEGER 61712
 #define IDS_ENTER_INTEGER_RANGE 61714
+#define TEXT_ENTER_INTEGER "整数を入力してください。"
+#define TEXT_ENTER_INTEGER_RANGE "%1 から %2 までの整数を入力してください。"
 
 /* The "File" page. */
 #define IDC_FILE_DELETE_ALL 6

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$(nproc 2>/dev/null || echo 2)" --target mirabokun vxf
-program=build/linux/src/platform/x11/mirabokun
+program=build/linux/mirabokun
 
 # Settings of its own, so that the bundled designs show whatever the user has set up.
 config=$(mktemp -d)

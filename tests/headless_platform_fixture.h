@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/fixed_screen.h"
-#include "platform/headless/headless_window_system.h"
-#include "platform/headless/ini_profile.h"
-#include "platform/headless/memory_input_file.h"
-#include "platform/headless/recording_message_boxes.h"
-#include "platform/headless/recording_surface.h"
-#include "platform/headless/trace_event.h"
+#include "backends/headless/fixed_screen.h"
+#include "backends/headless/headless_window_system.h"
+#include "backends/headless/memory_input_file.h"
+#include "backends/headless/recording_message_boxes.h"
+#include "backends/headless/recording_surface.h"
+#include "backends/headless/trace_event.h"
+#include "backends/posix/ini_profile.h"
 #include "platform/platform_services.h"
 
 namespace mirabo::test {

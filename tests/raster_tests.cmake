@@ -2,14 +2,14 @@
 # tests need no cairo.
 
 add_executable(raster_tests
-  platform/bmp_image_test.cpp
-  platform/cairo_dc_test.cpp
-  platform/utf8_text_test.cpp
-  platform/wide_line_test.cpp
+  backends/cairo/bmp_image_test.cpp
+  backends/cairo/cairo_dc_test.cpp
+  backends/cairo/utf8_text_test.cpp
+  backends/cairo/wide_line_test.cpp
   saver/raster_drawing_test.cpp
 )
 target_include_directories(raster_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(raster_tests PRIVATE mirabo_saver mirabo_headless_raster mirabo_options GTest::gtest GTest::gtest_main)
+target_link_libraries(raster_tests PRIVATE mirabo_saver mirabo_headless_raster mirabo_posix mirabo_options GTest::gtest GTest::gtest_main)
 target_compile_definitions(raster_tests PRIVATE RESOURCE_DIR="${PROJECT_SOURCE_DIR}/res"
   SAMPLE_DESIGN_DIR="${PROJECT_SOURCE_DIR}/res/designs")
 gtest_discover_tests(raster_tests DISCOVERY_TIMEOUT 30

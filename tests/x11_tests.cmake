@@ -1,8 +1,7 @@
 add_executable(x11_tests
-  platform/x11/bundled_designs_test.cpp
-  platform/x11/focus_loss_test.cpp
-  platform/x11/tick_schedule_test.cpp
-  platform/x11/xscreensaver_arguments_test.cpp
+  backends/x11/focus_loss_test.cpp
+  backends/x11/tick_schedule_test.cpp
+  backends/x11/xscreensaver_arguments_test.cpp
 )
 target_link_libraries(x11_tests PRIVATE mirabo_x11_logic mirabo_options GTest::gtest GTest::gtest_main)
 gtest_discover_tests(x11_tests DISCOVERY_TIMEOUT 30)
@@ -10,7 +9,7 @@ gtest_discover_tests(x11_tests DISCOVERY_TIMEOUT 30)
 add_subdirectory(x11/programs)
 
 # Needs a display: tests/x11/test_drawing.sh runs it on Xvfb.
-add_executable(x11_display_tests platform/x11/x11_drawing_test.cpp)
+add_executable(x11_display_tests backends/x11/x11_drawing_test.cpp)
 target_link_libraries(x11_display_tests PRIVATE mirabo_x11 mirabo_options GTest::gtest GTest::gtest_main)
 
 add_test(NAME install_layout COMMAND ${CMAKE_COMMAND}

@@ -1,19 +1,8 @@
 #include "app/match_switch.h"
 
-#include <cctype>
+#include "platform/ascii_case.h"
 
 namespace mirabo {
-namespace {
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool MatchSwitch(std::string& argument, const char* letter) {
   if (!argument.empty() && (argument[0] == '-' || argument[0] == '/')) {

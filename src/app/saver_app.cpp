@@ -52,7 +52,7 @@ bool CSaverApp::StartPreview(const std::vector<std::string>& arguments) {
   const uintptr_t parent = arguments.size() >= 2 ? ParseWindowHandle(arguments[1]) : 0;
   Rect client;
   if (parent == 0 || !m_shell.GetParentClientRect(parent, client)) return false;
-  if (!CheckDesignFiles(m_services.profile, m_shell, m_services.messages)) return false;
+  if (!CheckDesignFiles(m_services.profile, m_services.defaultDesigns, m_shell, m_services.messages)) return false;
 
   auto* window = new CStitchWnd(true, m_services);
   // A window system that fails to create a window has not delivered its last
@@ -66,7 +66,7 @@ bool CSaverApp::StartPreview(const std::vector<std::string>& arguments) {
 }
 
 bool CSaverApp::StartFullScreen() {
-  if (!CheckDesignFiles(m_services.profile, m_shell, m_services.messages)) return false;
+  if (!CheckDesignFiles(m_services.profile, m_services.defaultDesigns, m_shell, m_services.messages)) return false;
   auto* window = new CSaverWnd(m_services);
   if (!window->CreateFullScreen()) {
     delete window;

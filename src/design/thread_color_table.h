@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "design/colorref.h"
+#include "platform/colorref.h"
 
 namespace mirabo {
 

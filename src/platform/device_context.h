@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "design/colorref.h"
+#include "platform/colorref.h"
 
 namespace mirabo {
 
@@ -32,6 +32,9 @@ struct FontDescription {
 inline constexpr int kFontWeightBold = 700;
 
 enum class BackgroundMode { kTransparent, kOpaque };
+
+// The resolution of a screen without a setting of its own: 96 pixels per inch.
+inline constexpr int kStandardLogPixels = 96;
 
 // Where the saver draws: a window's client area, or a memory surface made for
 // copying a bitmap. Drawing objects are selected into it the way the Windows
@@ -66,6 +69,8 @@ class DeviceContext {
   // Copies width x height pixels from (sourceX, sourceY) of `source`.
   virtual void BitBlt(int x, int y, int width, int height, DeviceContext& source, int sourceX, int sourceY) = 0;
 
+  // Logical pixels per inch vertically; kStandardLogPixels where the
+  // platform knows of no other.
   virtual int GetLogPixelsY() = 0;
   virtual void SetBkMode(BackgroundMode mode) = 0;
   virtual void SetBkColor(COLORREF color) = 0;

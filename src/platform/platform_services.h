@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/input_file.h"
 #include "platform/message_boxes.h"
 #include "platform/profile.h"
@@ -18,6 +21,8 @@ struct PlatformServices {
   RandomGenerator& random;
   MessageBoxes& messages;
   WindowSystem& windows;
+  // The design list when the settings hold no File01 value.
+  std::vector<std::string> defaultDesigns = {};
 };
 
 }  // namespace mirabo

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/device_context.h"
 
@@ -118,6 +120,22 @@ class Window {
   int m_handlerDepth = 0;
   bool m_deletePending = false;
 };
+
+// How a window system calls a window's handler (a member pointer with its
+// arguments, or a callable taking the window): inside a HandlerScope, so that
+// an object destroyed by the handler outlives it and is deleted once idle.
+template <class Handler, class... Args>
+decltype(auto) CallHandler(Window& window, Handler&& handler, Args&&... args) {
+  Window::HandlerScope scope(window);
+  return std::invoke(std::forward<Handler>(handler), window, std::forward<Args>(args)...);
+}
+
+// The end of a window's life, after its native window is gone: the object no
+// longer reaches it, and its PostNcDestroy runs (which may delete it).
+inline void FinishNativeDestruction(Window& window) {
+  window.AttachNative(nullptr);
+  CallHandler(window, &Window::PostNcDestroy);
+}
 
 inline void Window::DeleteWhenIdle() {
   if (m_handlerDepth > 0) {

@@ -1,6 +1,9 @@
 #include "saver/saver_settings.h"
 
 #include <cstdio>
+#include <utility>
+
+#include "saver/setting_table.h"
 
 namespace mirabo {
 
@@ -19,27 +22,35 @@ int MapDrawStep(int code) {
   }
 }
 
-int ReadNumberSetting(Profile& profile, const NumberSetting& setting) {
-  return profile.GetProfileInt(kConfigSection, setting.name, setting.defaultValue);
+std::vector<std::string> ReadFirstDesignEntries(Profile& profile, const std::vector<std::string>& defaultDesigns) {
+  // No stored text holds a NUL, so this default tells a missing value from
+  // any stored one.
+  const std::string missing("\0", 1);
+  std::string first = profile.GetProfileString(kFileListSection, DesignFileValueName(0), missing);
+  if (first != missing) return {first};
+  if (defaultDesigns.empty()) return {""};
+  return defaultDesigns;
 }
 
-SaverSettings ReadSaverSettings(Profile& profile) {
+SaverSettings ReadSaverSettings(Profile& profile, const std::vector<std::string>& defaultDesigns) {
   SaverSettings settings;
-  settings.penSize = ReadNumberSetting(profile, kPenSizeSetting);
-  settings.rotation = ReadNumberSetting(profile, kRotationSetting);
+  settings.penSize = ReadSetting(profile, kPenSize);
+  settings.rotation = ReadSetting(profile, kRotation);
   // Multiplied as 32-bit unsigned so that an absurd stored value wraps instead
   // of overflowing.
-  settings.timerPeriod = static_cast<int>(static_cast<unsigned>(ReadNumberSetting(profile, kDrawSpeedSetting)) * 10u);
-  settings.reduction = ReadNumberSetting(profile, kReductionSetting);
-  settings.holdTime = ReadNumberSetting(profile, kHoldTimeSetting);
-  settings.drawStep = MapDrawStep(ReadNumberSetting(profile, kDrawStepSetting));
+  settings.timerPeriod = static_cast<int>(static_cast<unsigned>(ReadSetting(profile, kDrawSpeed)) * 10u);
+  settings.reduction = ReadSetting(profile, kReduction);
+  settings.holdTime = ReadSetting(profile, kHoldTime);
+  settings.drawStep = MapDrawStep(ReadSetting(profile, kDrawStep));
 
-  settings.files[0] = profile.GetProfileString(kFileListSection, DesignFileValueName(0), kDefaultDesignFile);
-  settings.fileCount = 1;
-  for (int i = 1; i < kMaxDesignFiles; ++i) {
-    settings.files[i] = profile.GetProfileString(kFileListSection, DesignFileValueName(i), "");
-    if (settings.files[i].empty()) break;
-    ++settings.fileCount;
+  settings.fileCount = 0;
+  for (const std::string& path : ReadFirstDesignEntries(profile, defaultDesigns)) {
+    if (settings.fileCount < kMaxDesignFiles) settings.files[settings.fileCount++] = path;
+  }
+  for (int i = 1; i < kMaxDesignFiles && settings.fileCount < kMaxDesignFiles; ++i) {
+    std::string path = profile.GetProfileString(kFileListSection, DesignFileValueName(i), "");
+    if (path.empty()) break;
+    settings.files[settings.fileCount++] = std::move(path);
   }
   return settings;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/profile.h"
 
@@ -12,23 +13,6 @@ inline constexpr int kMaxDesignFiles = 20;
 // Where the settings live: sections and value names of the profile.
 inline constexpr const char* kConfigSection = "Config";
 inline constexpr const char* kFileListSection = "Display File List";
-inline constexpr const char* kDefaultDesignFile = "C:\\Program Files\\Harrowby\\Saver1\\Designs\\mirabo.vxf";
-
-// The six numbers of the Config section: value name and the value a missing
-// one takes.
-struct NumberSetting {
-  const char* name;
-  int defaultValue;
-};
-inline constexpr NumberSetting kPenSizeSetting{"PenSize", 1};
-inline constexpr NumberSetting kRotationSetting{"Rotation", 1};
-inline constexpr NumberSetting kDrawSpeedSetting{"DrawSpeed", 3};
-inline constexpr NumberSetting kReductionSetting{"Reduction", 60};
-inline constexpr NumberSetting kHoldTimeSetting{"HoldTime", 100};
-inline constexpr NumberSetting kDrawStepSetting{"DrawStep", 2};
-
-// Reads one of them.
-int ReadNumberSetting(Profile& profile, const NumberSetting& setting);
 
 // Value name of design file `index` (0-based): File01 .. File20.
 std::string DesignFileValueName(int index);
@@ -50,8 +34,13 @@ struct SaverSettings {
   std::array<std::string, kMaxDesignFiles> files;
 };
 
-// File01 always counts, even when empty; File02 onward are read up to the
-// first empty value.
-SaverSettings ReadSaverSettings(Profile& profile);
+// The head of the design list: the File01 value, or without one the
+// platform's default list (on Windows the one default path, on Linux the
+// bundled designs; an empty list counts as one empty entry).
+std::vector<std::string> ReadFirstDesignEntries(Profile& profile, const std::vector<std::string>& defaultDesigns);
+
+// File01 (or the default list) always counts, even when empty; File02 onward
+// are read up to the first empty value.
+SaverSettings ReadSaverSettings(Profile& profile, const std::vector<std::string>& defaultDesigns);
 
 }  // namespace mirabo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/colorref.h"
+#include "platform/colorref.h"
 #include "resource_ids.h"
 
 namespace mirabo {

@@ -16,7 +16,7 @@ CStitchWnd::CStitchWnd(bool autoDelete, const PlatformServices& services) : m_se
   m_pDisplayPoints.reset(new CStitchPoint[kPointCapacity]());
   m_bAutoDelete = autoDelete ? 1 : 0;
 
-  const SaverSettings settings = ReadSaverSettings(services.profile);
+  const SaverSettings settings = ReadSaverSettings(services.profile, services.defaultDesigns);
   m_nPenSize = settings.penSize;
   m_nRotation = settings.rotation;
   m_nTimerPeriod = settings.timerPeriod;

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "design/colorref.h"
 #include "design/stitch_point.h"
 #include "design/vxf_format.h"
 #include "design/vxf_reader.h"
 #include "geometry/bounding_box.h"
+#include "platform/colorref.h"
 #include "platform/platform_services.h"
 #include "platform/window.h"
 #include "saver/saver_settings.h"

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "platform/dialog_controls.h"
 #include "platform/input_file.h"
+#include "platform/page_site.h"
 #include "resource_ids.h"
 #include "saver/saver_settings.h"
-#include "settings/dialog_controls.h"
-#include "settings/page_site.h"
 
 namespace mirabo {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/dialog_controls.h"
+#include "platform/dialog_controls.h"
 
 namespace mirabo {
 

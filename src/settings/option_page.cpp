@@ -3,23 +3,11 @@
 #include <charconv>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "settings/page_texts.h"
 
 namespace mirabo {
 namespace {
-
-struct NumberRange {
-  int editId;
-  int spinId;
-  int lower;
-  int upper;
-};
-
-constexpr NumberRange kUnitTimeRange{COptionPage::kUnitTimeEdit, COptionPage::kUnitTimeSpin, 1, 10};
-constexpr NumberRange kSizeRange{COptionPage::kSizeEdit, COptionPage::kSizeSpin, 30, 100};
-constexpr NumberRange kIntervalRange{COptionPage::kIntervalEdit, COptionPage::kIntervalSpin, 50, 500};
 
 // A whole number with optional blanks around it and an optional sign.
 bool ParseWholeNumber(const std::string& text, int& value) {
@@ -54,21 +42,21 @@ int CheckedCode(DialogControls& controls, std::span<const int> ids) {
 
 // Puts a field into its box, or takes it back if the box holds a whole number
 // in range; otherwise the message, the focus, and false.
-bool ExchangeNumber(DialogControls& controls, PageSite& site, bool save, const NumberRange& range, int& field) {
+bool ExchangeNumber(DialogControls& controls, PageSite& site, bool save, const SettingRow& row, int& field) {
   if (!save) {
-    controls.SetText(range.editId, std::to_string(field));
+    controls.SetText(row.editId, std::to_string(field));
     return true;
   }
   int parsed = 0;
-  if (!ParseWholeNumber(controls.GetText(range.editId), parsed)) {
+  if (!ParseWholeNumber(controls.GetText(row.editId), parsed)) {
     site.ShowMessage(kEnterIntegerText, MessageIcon::kWarning);
-  } else if (parsed < range.lower || parsed > range.upper) {
-    site.ShowMessage(FormatRangeMessage(range.lower, range.upper), MessageIcon::kWarning);
+  } else if (parsed < row.lower || parsed > row.upper) {
+    site.ShowMessage(FormatRangeMessage(row.lower, row.upper), MessageIcon::kWarning);
   } else {
     field = parsed;
     return true;
   }
-  controls.Focus(range.editId);
+  controls.Focus(row.editId);
   return false;
 }
 
@@ -77,30 +65,46 @@ bool ExchangeNumber(DialogControls& controls, PageSite& site, bool save, const N
 COptionPage::COptionPage(DialogControls& controls, PageSite& site) : m_controls(controls), m_site(site) {}
 
 bool COptionPage::DoDataExchange(bool saveAndValidate) {
-  const std::pair<NumberRange, int*> numbers[] = {
-      {kUnitTimeRange, &m_nUnitTime}, {kSizeRange, &m_nSize}, {kIntervalRange, &m_nInterval}};
-  for (const auto& [range, field] : numbers) {
-    if (!ExchangeNumber(m_controls, m_site, saveAndValidate, range, *field)) return false;
+  for (const SettingRow& row : SettingTable()) {
+    if (row.control != SettingControl::kNumberBox) continue;
+    if (!ExchangeNumber(m_controls, m_site, saveAndValidate, row, m_values[row.id])) return false;
   }
   return true;
 }
 
 bool COptionPage::OnInitDialog() {
   DoDataExchange(false);
-  CheckCode(m_controls, kThicknessIds, m_nThickness);
-  CheckCode(m_controls, kRotateIds, m_nRotate);
-  CheckCode(m_controls, kSpeedIds, m_nSpeed);
-  for (const NumberRange& range : {kUnitTimeRange, kSizeRange, kIntervalRange}) {
-    m_controls.SetUpDownRange(range.spinId, range.lower, range.upper);
+  for (const SettingRow& row : SettingTable()) {
+    if (row.control == SettingControl::kRadioGroup) {
+      CheckCode(m_controls, row.radioIds, m_values[row.id]);
+    } else {
+      m_controls.SetUpDownRange(row.spinId, row.lower, row.upper);
+    }
   }
   return true;
 }
 
 bool COptionPage::OnApply() {
-  m_nThickness = CheckedCode(m_controls, kThicknessIds);
-  m_nRotate = CheckedCode(m_controls, kRotateIds);
-  m_nSpeed = CheckedCode(m_controls, kSpeedIds);
+  for (const SettingRow& row : SettingTable()) {
+    if (row.control == SettingControl::kRadioGroup) m_values[row.id] = CheckedCode(m_controls, row.radioIds);
+  }
   return true;
+}
+
+bool COptionPage::IsRadioButton(int controlId) {
+  for (const SettingRow& row : SettingTable()) {
+    for (const int id : row.radioIds) {
+      if (id == controlId) return true;
+    }
+  }
+  return false;
+}
+
+bool COptionPage::IsNumberBox(int controlId) {
+  for (const SettingRow& row : SettingTable()) {
+    if (row.control == SettingControl::kNumberBox && row.editId == controlId) return true;
+  }
+  return false;
 }
 
 }  // namespace mirabo

@@ -1,20 +1,10 @@
 #include "settings/page_profile.h"
 
 #include "saver/saver_settings.h"
+#include "saver/setting_table.h"
 
 namespace mirabo {
 namespace {
-
-// Each number of the options page and the setting it is stored as.
-struct OptionField {
-  const NumberSetting& setting;
-  int COptionPage::*field;
-};
-constexpr OptionField kOptionFields[] = {
-    {kPenSizeSetting, &COptionPage::m_nThickness},  {kRotationSetting, &COptionPage::m_nRotate},
-    {kDrawSpeedSetting, &COptionPage::m_nUnitTime}, {kReductionSetting, &COptionPage::m_nSize},
-    {kHoldTimeSetting, &COptionPage::m_nInterval},  {kDrawStepSetting, &COptionPage::m_nSpeed},
-};
 
 std::string FullName(const char* section, const std::string& name) { return std::string(section) + "\\" + name; }
 
@@ -27,7 +17,7 @@ void LoadDesignList(Profile& profile, CListPage& page) {
 }
 
 void LoadOptions(Profile& profile, COptionPage& page) {
-  for (const OptionField& option : kOptionFields) page.*option.field = ReadNumberSetting(profile, option.setting);
+  for (const SettingRow& row : SettingTable()) page.m_values[row.id] = ReadSetting(profile, row.id);
 }
 
 std::vector<std::string> StoreDesignList(Profile& profile, const CListPage& page) {
@@ -43,9 +33,9 @@ std::vector<std::string> StoreDesignList(Profile& profile, const CListPage& page
 
 std::vector<std::string> StoreOptions(Profile& profile, const COptionPage& page) {
   std::vector<std::string> failed;
-  for (const OptionField& option : kOptionFields) {
-    if (!profile.WriteProfileInt(kConfigSection, option.setting.name, page.*option.field)) {
-      failed.push_back(FullName(kConfigSection, option.setting.name));
+  for (const SettingRow& row : SettingTable()) {
+    if (!profile.WriteProfileInt(kConfigSection, row.valueName, page.m_values[row.id])) {
+      failed.push_back(FullName(kConfigSection, row.valueName));
     }
   }
   return failed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resource_ids.h"
+
 namespace mirabo {
 
 // The settings pages' messages.
@@ -15,8 +17,8 @@ inline constexpr const char* kFileDialogFailedCaption = "Error";
 // The values that could not be stored follow, one a line.
 inline constexpr const char* kSettingsNotSavedHeading = "The settings could not be saved.\n\n";
 inline constexpr const char* kDesignFileFilter = "VXF Files (*.vxf)|*.vxf|All Files (*.*)|*.*||";
-// The number checks, with %1 and %2 for the bounds.
-inline constexpr const char* kEnterIntegerText = "整数を入力してください。";
-inline constexpr const char* kEnterIntegerInRangeText = "%1 から %2 までの整数を入力してください。";
+// The number checks, from the string table, with %1 and %2 for the bounds.
+inline constexpr const char* kEnterIntegerText = TEXT_ENTER_INTEGER;
+inline constexpr const char* kEnterIntegerInRangeText = TEXT_ENTER_INTEGER_RANGE;
 
 }  // namespace mirabo

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "resource_ids.h"
 #include "settings/page_profile.h"
 #include "settings/page_texts.h"
 
@@ -20,14 +21,14 @@ void CSaverSheet::LoadFromProfile() {
   LoadOptions(m_profile, m_optionPage);
 }
 
-bool CSaverSheet::OnInitPage(Page page) {
+bool CSaverSheet::OnInitPage(int page) {
   m_shown[page] = true;
   return page == kListPage ? m_listPage.OnInitDialog() : m_optionPage.OnInitDialog();
 }
 
-bool CSaverSheet::OnKillActive(Page page) { return page == kListPage || m_optionPage.OnKillActive(); }
+bool CSaverSheet::OnKillActive(int page) { return page == kListPage || m_optionPage.OnKillActive(); }
 
-bool CSaverSheet::OnApply(Page page) {
+bool CSaverSheet::OnApply(int page) {
   const bool accepted = page == kListPage ? m_listPage.OnApply() : m_optionPage.OnApply();
   if (!accepted) return false;
   // A page never shown keeps the loaded values and is not asked.
@@ -36,9 +37,23 @@ bool CSaverSheet::OnApply(Page page) {
   }
   if (!StoreToProfile(Site(page))) return false;
   for (int shown = 0; shown < kPageCount; ++shown) {
-    if (m_shown[shown]) Site(static_cast<Page>(shown)).SetModified(false);
+    if (m_shown[shown]) Site(shown).SetModified(false);
   }
   return true;
+}
+
+void CSaverSheet::OnCommand(int page, int controlId, ControlEvent event) {
+  if (page == kListPage) {
+    if (event != ControlEvent::kClicked) return;
+    if (controlId == IDC_FILE_ADD) m_listPage.OnAdd();
+    if (controlId == IDC_FILE_DELETE) m_listPage.OnDelete();
+    if (controlId == IDC_FILE_DELETE_ALL) m_listPage.OnDeleteAll();
+    return;
+  }
+  if ((event == ControlEvent::kClicked && COptionPage::IsRadioButton(controlId)) ||
+      (event == ControlEvent::kTextChanged && COptionPage::IsNumberBox(controlId))) {
+    m_optionPage.OnControlChanged();
+  }
 }
 
 bool CSaverSheet::StoreToProfile(PageSite& site) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/dialog_controls.h"
 #include "platform/input_file.h"
+#include "platform/page_site.h"
 #include "platform/profile.h"
-#include "settings/dialog_controls.h"
+#include "platform/sheet_pages.h"
 #include "settings/list_page.h"
 #include "settings/option_page.h"
-#include "settings/page_site.h"
 
 namespace mirabo {
 
@@ -13,7 +14,7 @@ namespace mirabo {
 // before they show, and stores all of them once every page that has been shown
 // has accepted an apply. A value the profile cannot store is reported and
 // refuses the apply, so the sheet stays open and nothing is lost unnoticed.
-class CSaverSheet {
+class CSaverSheet : public SheetPages {
  public:
   // In tab order; the sheet asks the pages to apply in this order.
   enum Page { kListPage, kOptionPage, kPageCount };
@@ -29,14 +30,16 @@ class CSaverSheet {
   // Before the sheet shows.
   void LoadFromProfile();
   // A page's window exists: it shows its values.
-  bool OnInitPage(Page page);
+  bool OnInitPage(int page) override;
   // True lets the page be left (or the sheet apply); the options page first
   // checks its numbers.
-  bool OnKillActive(Page page);
+  bool OnKillActive(int page) override;
   // One page's part of an apply; the sheet asks the shown pages in order and
   // stops at the first refusal. The last shown page to accept completes the
   // apply: the settings are stored then. True: accepted.
-  bool OnApply(Page page);
+  bool OnApply(int page) override;
+  // The file page's buttons; any change on the options page enables Apply.
+  void OnCommand(int page, int controlId, ControlEvent event) override;
   // Writes every value; a failure is reported through `site` and gives false.
   bool StoreToProfile(PageSite& site);
 
@@ -44,7 +47,7 @@ class CSaverSheet {
   COptionPage m_optionPage;
 
  private:
-  PageSite& Site(Page page) { return page == kListPage ? m_listSite : m_optionSite; }
+  PageSite& Site(int page) { return page == kListPage ? m_listSite : m_optionSite; }
 
   Profile& m_profile;
   PageSite& m_listSite;

@@ -12,6 +12,7 @@ namespace mirabo {
 namespace {
 
 constexpr const char* kHeading = "ファイルが見つかりません\n\n";
+constexpr const char* kWindowsDefault = "C:\\Program Files\\Harrowby\\Saver1\\Designs\\mirabo.vxf";
 
 struct CheckCase {
   const char* label;
@@ -19,6 +20,7 @@ struct CheckCase {
   std::vector<std::string> existing;
   std::vector<std::string> examined;
   std::string message;  // empty: the check passes without a box
+  std::vector<std::string> defaults = {kWindowsDefault};
 };
 
 TEST(CheckDesignFilesTest, ListsEveryMissingFileOfTheExaminedEntries) {
@@ -42,6 +44,12 @@ TEST(CheckDesignFilesTest, ListsEveryMissingFileOfTheExaminedEntries) {
        {"a.vxf"},
        std::string(kHeading) + "\n"},
       {"an empty File01 is missing", "File01=\n", {}, {}, std::string(kHeading) + "\n"},
+      {"a default list of several stands in for File01",
+       "File02=b.vxf\n",
+       {"/d/x.vxf", "b.vxf"},
+       {"/d/x.vxf", "/d/y.vxf", "b.vxf"},
+       std::string(kHeading) + "/d/y.vxf\n",
+       {"/d/x.vxf", "/d/y.vxf"}},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -50,7 +58,7 @@ TEST(CheckDesignFilesTest, ListsEveryMissingFileOfTheExaminedEntries) {
     test::FakeAppShell shell;
     shell.files.insert(c.existing.begin(), c.existing.end());
 
-    const bool passed = CheckDesignFiles(platform.profile, shell, platform.messages);
+    const bool passed = CheckDesignFiles(platform.profile, c.defaults, shell, platform.messages);
 
     EXPECT_EQ(passed, c.message.empty());
     EXPECT_EQ(shell.examined, c.examined);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/memory_input_file.h"
 #include "design/vxf_writer.h"
 #include "geometry/normalisation.h"
-#include "platform/headless/memory_input_file.h"
 #include "point_list_fixture.h"
 #include "vxf_fixture.h"
 

@@ -10,10 +10,10 @@
 #include <set>
 #include <vector>
 
+#include "backends/cairo/surface_pixels.h"
+#include "backends/headless/raster_surface.h"
 #include "design/thread_color_table.h"
 #include "headless_platform_fixture.h"
-#include "platform/cairo/surface_pixels.h"
-#include "platform/headless/raster_surface.h"
 #include "saver/saver_texts.h"
 #include "saver/stitch_wnd.h"
 #include "vxf_fixture.h"

@@ -8,14 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/ini_profile.h"
+#include "backends/posix/ini_profile.h"
 
 namespace mirabo {
 namespace {
 
-SaverSettings ReadFromText(const std::string& text) {
+// The Windows saver's default list: one path.
+const std::vector<std::string> kWindowsDefaults = {"C:\\Program Files\\Harrowby\\Saver1\\Designs\\mirabo.vxf"};
+
+SaverSettings ReadFromText(const std::string& text, const std::vector<std::string>& defaults = kWindowsDefaults) {
   IniProfile profile = IniProfile::FromText(text);
-  return ReadSaverSettings(profile);
+  return ReadSaverSettings(profile, defaults);
 }
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -46,6 +49,24 @@ TEST(SaverSettingsTest, EmptyProfileGivesDefaults) {
   EXPECT_EQ(settings.fileCount, 1);
   EXPECT_EQ(settings.files[0], "C:\\Program Files\\Harrowby\\Saver1\\Designs\\mirabo.vxf");
   for (int i = 1; i < kMaxDesignFiles; ++i) EXPECT_EQ(settings.files[i], "") << "entry " << i;
+}
+
+TEST(SaverSettingsTest, WithoutAFile01ValueThePlatformsDefaultListIsTheList) {
+  const std::vector<std::string> bundled = {"/designs/a.vxf", "/designs/b.vxf"};
+  for (const char* text : {"", "[Config]\nHoldTime=200\n", "[Display File List]\n"}) {
+    const SaverSettings settings = ReadFromText(text, bundled);
+    ASSERT_EQ(settings.fileCount, 2) << text;
+    EXPECT_EQ(settings.files[0], bundled[0]);
+    EXPECT_EQ(settings.files[1], bundled[1]);
+  }
+  // A stored list wins, even one whose File01 is empty.
+  const SaverSettings stored = ReadFromText("[Display File List]\nFile01=/mine.vxf\n", bundled);
+  EXPECT_EQ(stored.fileCount, 1);
+  EXPECT_EQ(stored.files[0], "/mine.vxf");
+  EXPECT_EQ(ReadFromText("[Display File List]\nFile01=\n", bundled).files[0], "");
+  // Without a default list, a missing File01 is one empty entry.
+  EXPECT_EQ(ReadFromText("", {}).fileCount, 1);
+  EXPECT_EQ(ReadFromText("", {}).files[0], "");
 }
 
 TEST(SaverSettingsTest, StoredValuesAreUsedWithoutRangeChecks) {
@@ -148,7 +169,7 @@ class RecordingProfile : public Profile {
 
 TEST(SaverSettingsTest, AsksForNoValueBeyondFile20) {
   RecordingProfile profile(IniProfile::FromText(NumberedFileList(21)));
-  ReadSaverSettings(profile);
+  ReadSaverSettings(profile, {});
   std::vector<std::string> expected;
   for (int n = 1; n <= kMaxDesignFiles; ++n) expected.push_back(ValueName(n));
   EXPECT_EQ(profile.m_stringNames, expected);
@@ -156,7 +177,7 @@ TEST(SaverSettingsTest, AsksForNoValueBeyondFile20) {
 
 TEST(SaverSettingsTest, StopsAskingAtTheFirstEmptyValue) {
   RecordingProfile profile(IniProfile::FromText("[Display File List]\nFile01=a.vxf\nFile02=\nFile03=c.vxf\n"));
-  ReadSaverSettings(profile);
+  ReadSaverSettings(profile, {});
   EXPECT_EQ(profile.m_stringNames, (std::vector<std::string>{"File01", "File02"}));
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/recording_dc.h"
 #include "headless_platform_fixture.h"
-#include "platform/headless/recording_dc.h"
 #include "point_list_fixture.h"
 #include "saver/stitch_wnd.h"
 

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "backends/headless/fixed_screen.h"
+#include "backends/headless/memory_input_file.h"
+#include "backends/posix/ini_profile.h"
+#include "backends/posix/std_file_opener.h"
 #include "design/vxf_writer.h"
-#include "platform/headless/fixed_screen.h"
-#include "platform/headless/ini_profile.h"
-#include "platform/headless/memory_input_file.h"
-#include "platform/headless/std_file_opener.h"
 #include "headless_platform_fixture.h"
 #include "point_list_fixture.h"
 #include "reference_rand.h"
@@ -25,6 +25,8 @@
 
 namespace mirabo {
 namespace {
+
+constexpr const char* kWindowsDefault = "C:\\Program Files\\Harrowby\\Saver1\\Designs\\mirabo.vxf";
 
 // Thread colours in palette-relative form, written out from the thread table.
 constexpr COLORREF kThread4Orange = 0x020066FF;  // 255, 102, 0
@@ -80,7 +82,9 @@ class StitchWndTest : public testing::Test {
  protected:
   std::unique_ptr<CStitchWnd> MakeWindow(const std::string& ini = "", bool autoDelete = true) {
     m_profile = IniProfile::FromText(ini);
-    return std::make_unique<CStitchWnd>(autoDelete, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows});
+    // The Windows saver's default list stands in for a missing File01.
+    return std::make_unique<CStitchWnd>(
+        autoDelete, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows, {kWindowsDefault}});
   }
 
   static int Read(CStitchWnd& wnd, const std::string& path) {
@@ -131,7 +135,7 @@ TEST_F(StitchWndTest, EmptyProfileGivesDefaultSettings) {
   EXPECT_EQ(wnd->m_nHoldTime, 100);
   EXPECT_EQ(wnd->m_nDrawStep, 3);
   EXPECT_EQ(wnd->m_nFileCount, 1);
-  EXPECT_EQ(wnd->m_strFiles[0], "C:\\Program Files\\Harrowby\\Saver1\\Designs\\mirabo.vxf");
+  EXPECT_EQ(wnd->m_strFiles[0], kWindowsDefault);
 }
 
 TEST_F(StitchWndTest, ReadDesignNormalisesIntoTheRawBufferAndConvertsColours) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_site.h"
 #include "settings/memory_dialog_controls.h"
-#include "settings/page_site.h"
 
 namespace mirabo::test {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/memory_input_file.h"
 #include "design/vxf_writer.h"
-#include "platform/headless/memory_input_file.h"
 #include "settings/fake_page.h"
 
 namespace mirabo {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/ini_profile.h"
-#include "platform/headless/memory_input_file.h"
+#include "backends/headless/memory_input_file.h"
+#include "backends/posix/ini_profile.h"
 #include "settings/fake_page.h"
 #include "vxf_fixture.h"
 

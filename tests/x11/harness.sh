@@ -28,7 +28,7 @@ source "$X11_TESTS_DIR/../wine/lib/checks.sh"
 TEST_NAME=$(basename "$0" .sh)
 TEST_DIR="$MIRABO_X11_WORK/$TEST_NAME"
 BUILD_DIR=${1:-}
-MIRABOKUN="$BUILD_DIR/src/platform/x11/mirabokun"
+MIRABOKUN="$BUILD_DIR/mirabokun"
 PARENT_WINDOW_PROGRAM="$BUILD_DIR/tests/x11/programs/parent_window"
 
 SAVER_PID=

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "backends/cairo/bmp_image.h"
 #include "coverage_mask.h"
-#include "platform/headless/bmp_image.h"
 
 namespace mirabo::resgen {
 

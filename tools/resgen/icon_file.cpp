@@ -1,6 +1,6 @@
 #include "icon_file.h"
 
-#include "platform/headless/little_endian.h"
+#include "backends/cairo/little_endian.h"
 
 namespace mirabo::resgen {
 

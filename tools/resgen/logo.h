@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/headless/bmp_image.h"
+#include "backends/cairo/bmp_image.h"
 
 namespace mirabo::resgen {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "backends/win32/registry_profile.h"
+#include "backends/win32/win32_file_opener.h"
+#include "backends/win32/win32_message_boxes.h"
+#include "backends/win32/win32_screen.h"
+#include "backends/win32/win32_window_system.h"
+#include "backends/win32/windows_api.h"
 #include "platform/random_generator.h"
-#include "platform/win32/registry_profile.h"
-#include "platform/win32/win32_file_opener.h"
-#include "platform/win32/win32_message_boxes.h"
-#include "platform/win32/win32_screen.h"
-#include "platform/win32/win32_window_system.h"
-#include "platform/win32/windows_api.h"
 #include "saver/stitch_wnd.h"
 
 namespace {

@@ -1,0 +1,45 @@
+#include "backends/win32/win32_file_opener.h"
+
+#include <algorithm>
+
+#include "backends/win32/utf16.h"
+#include "backends/win32/windows_api.h"
+
+namespace mirabo {
+
+namespace {
+
+class Win32InputFile : public InputFile {
+ public:
+  explicit Win32InputFile(HANDLE file) : m_file(file) {}
+  ~Win32InputFile() override { CloseHandle(m_file); }
+  Win32InputFile(const Win32InputFile&) = delete;
+  Win32InputFile& operator=(const Win32InputFile&) = delete;
+
+  size_t Read(void* buffer, size_t size) override {
+    auto* bytes = static_cast<char*>(buffer);
+    size_t total = 0;
+    // ReadFile counts in 32 bits; larger requests go in pieces.
+    while (total < size) {
+      const auto chunk = static_cast<DWORD>(std::min<size_t>(size - total, 1u << 30));
+      DWORD read = 0;
+      if (!ReadFile(m_file, bytes + total, chunk, &read, nullptr) || read == 0) break;
+      total += read;
+    }
+    return total;
+  }
+
+ private:
+  HANDLE m_file;
+};
+
+}  // namespace
+
+std::unique_ptr<InputFile> Win32FileOpener::OpenForReading(const std::string& path) {
+  const HANDLE file = CreateFileW(Utf8ToUtf16(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  return std::make_unique<Win32InputFile>(file);
+}
+
+}  // namespace mirabo

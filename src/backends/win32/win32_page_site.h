@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backends/win32/windows_api.h"
+#include "platform/message_boxes.h"
+#include "platform/page_site.h"
+
+namespace mirabo {
+
+// One page's link to its property sheet and to the system's boxes and file
+// dialog. Usable once the page's window exists (Attach).
+class Win32PageSite : public PageSite {
+ public:
+  // The file dialog's name buffer, in characters; one is kept back for the
+  // final NUL.
+  static constexpr int kNameBufferSize = 10240;
+
+  explicit Win32PageSite(MessageBoxes& messages) : m_messages(messages) {}
+  void Attach(HWND page) { m_page = page; }
+
+  void SetModified(bool modified) override;
+  void ShowMessage(const std::string& text, MessageIcon icon) override;
+  void ShowCaptionedMessage(const std::string& text, const std::string& caption) override;
+  FileDialogResult ChooseFiles(const std::string& filter, std::vector<std::string>& paths) override;
+
+ private:
+  MessageBoxes& m_messages;
+  HWND m_page = nullptr;
+};
+
+}  // namespace mirabo

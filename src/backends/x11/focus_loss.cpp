@@ -1,0 +1,13 @@
+#include "backends/x11/focus_loss.h"
+
+#include <X11/X.h>
+
+namespace mirabo {
+
+bool IsFocusLoss(int mode, int detail) {
+  if (mode != NotifyNormal && mode != NotifyWhileGrabbed) return false;
+  return detail != NotifyInferior && detail != NotifyPointer && detail != NotifyPointerRoot &&
+         detail != NotifyDetailNone;
+}
+
+}  // namespace mirabo

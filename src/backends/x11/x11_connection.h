@@ -1,0 +1,37 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "platform/screen_metrics.h"
+
+namespace mirabo {
+
+// The connection to the X display named by $DISPLAY, with our own error
+// handlers: a request that fails (drawing into a window whose parent has just
+// gone) is ignored rather than ending the program, and a lost connection ends
+// it with one line instead of Xlib's report.
+class X11Connection : public ScreenMetrics {
+ public:
+  X11Connection();
+  ~X11Connection() override;
+  X11Connection(const X11Connection&) = delete;
+  X11Connection& operator=(const X11Connection&) = delete;
+
+  // False when there is no display to talk to.
+  bool IsOpen() const { return m_display != nullptr; }
+  Display* display() const { return m_display; }
+  ::Window Root() const { return RootWindow(m_display, m_screen); }
+
+  // The whole screen, also while the saver draws into a small window.
+  ScreenSize GetScreenSize() override;
+
+  // A pointer shape with no visible pixel, made on first use.
+  Cursor InvisibleCursor();
+
+ private:
+  Display* m_display = nullptr;
+  int m_screen = 0;
+  Cursor m_invisibleCursor = None;
+};
+
+}  // namespace mirabo

@@ -1,0 +1,416 @@
+#include "backends/x11/x11_window_system.h"
+
+#include <X11/Xutil.h>
+#include <cairo-xlib.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "backends/cairo/cairo_dc.h"
+#include "backends/cairo/cairo_handles.h"
+#include "backends/x11/focus_loss.h"
+#include "backends/x11/tick_schedule.h"
+#include "backends/x11/x11_pixel_target.h"
+
+namespace mirabo {
+
+namespace {
+
+// The resolution the saver's fonts are sized for, as on a default Windows desktop.
+// How long a full-screen window keeps asking for the keyboard and the pointer
+// while another client holds them.
+constexpr int kGrabAttempts = 50;
+constexpr auto kGrabRetryPause = std::chrono::milliseconds(20);
+
+constexpr long kSaverEvents = ExposureMask | StructureNotifyMask;
+constexpr long kFullScreenEvents = kSaverEvents | KeyPressMask | ButtonPressMask | PointerMotionMask | FocusChangeMask;
+
+}  // namespace
+
+class X11WindowSystem::Native : public NativeWindow {
+ public:
+  Native(X11WindowSystem& system, Window& window, ::Window id, bool fullScreen, Visual* visual, int width,
+         int height)
+      : m_system(system),
+        m_window(window),
+        m_id(id),
+        m_fullScreen(fullScreen),
+        m_width(width),
+        m_height(height),
+        m_visual(visual),
+        m_surface(cairo_xlib_surface_create(system.m_display, id, visual, width, height)),
+        m_gc(XCreateGC(system.m_display, id, 0, nullptr)) {}
+
+  ~Native() override { XFreeGC(m_system.m_display, m_gc); }
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+
+  std::unique_ptr<DeviceContext> GetClientDC() override {
+    const SurfaceExtent extent{m_width, m_height};
+    CairoDeviceContext::PixelTargetOpener rectangles;
+    if (X11PixelTarget::Suits(*m_visual)) {
+      // Values only: the context may outlive this window (a tick that showed
+      // a box meanwhile), and then its requests fail harmlessly.
+      rectangles = [display = m_system.m_display, id = m_id, gc = m_gc, visual = m_visual,
+                    surface = m_surface.get(), extent] {
+        return std::make_unique<X11PixelTarget>(display, id, gc, *visual, surface, extent);
+      };
+    }
+    return std::make_unique<CairoDeviceContext>(m_surface.get(), extent, kStandardLogPixels, m_objects,
+                                                std::move(rectangles));
+  }
+  Rect GetClientRect() override { return Rect{0, 0, m_width, m_height}; }
+  void InvalidateAndErase() override { m_erasePending = true; }
+  bool SetTimer(int id, int periodMs) override {
+    KillTimer(id);
+    m_timers.push_back({id, TickSchedule(TickSchedule::Clock::now(), std::chrono::milliseconds(periodMs))});
+    return true;
+  }
+  void KillTimer(int id) override {
+    std::erase_if(m_timers, [id](const Timer& timer) { return timer.id == id; });
+  }
+  void PostClose() override { m_closePending = true; }
+  void HideCursor() override {
+    if (m_cursorHidden) return;
+    XDefineCursor(m_system.m_display, m_id, m_system.m_connection.InvisibleCursor());
+    m_cursorHidden = true;
+  }
+  void PostQuit() override { m_system.m_quit = true; }
+
+  void Resize(int width, int height) {
+    m_width = width;
+    m_height = height;
+    cairo_xlib_surface_set_size(m_surface.get(), width, height);
+  }
+  // Drawing sent so far goes out before the loop sleeps.
+  void Flush() { cairo_surface_flush(m_surface.get()); }
+  // Contexts still open keep the surface object, but nothing more reaches
+  // the window once it is finished.
+  void FinishSurface() { cairo_surface_finish(m_surface.get()); }
+
+  struct Timer {
+    int id;
+    TickSchedule schedule;
+  };
+
+  X11WindowSystem& m_system;
+  Window& m_window;
+  ::Window m_id;
+  bool m_fullScreen;
+  int m_width;
+  int m_height;
+  const Visual* m_visual;  // Xlib's, alive as long as the connection
+  SurfaceHandle m_surface;
+  GC m_gc;
+  std::shared_ptr<DrawingObjectTable> m_objects = std::make_shared<DrawingObjectTable>();
+  std::vector<Timer> m_timers;
+  bool m_erasePending = false;
+  bool m_closePending = false;
+  bool m_cursorHidden = false;
+  bool m_inputTaken = false;
+};
+
+X11WindowSystem::X11WindowSystem(X11Connection& connection)
+    : m_connection(connection), m_display(connection.display()) {}
+
+X11WindowSystem::~X11WindowSystem() {
+  for (auto& [id, native] : m_natives) {
+    native->FinishSurface();
+    native->m_window.AttachNative(nullptr);
+  }
+}
+
+X11WindowSystem::Native* X11WindowSystem::Find(::Window id) const {
+  const auto found = m_natives.find(id);
+  return found == m_natives.end() ? nullptr : found->second.get();
+}
+
+bool X11WindowSystem::IsOurWindow(::Window window) const {
+  return m_natives.count(window) == 1 || m_targets.count(window) == 1;
+}
+
+void X11WindowSystem::AddEventTarget(::Window window, X11EventTarget& target) { m_targets[window] = &target; }
+void X11WindowSystem::RemoveEventTarget(::Window window) { m_targets.erase(window); }
+
+void X11WindowSystem::SetMainWindow(Window* window) { m_mainWindow = window; }
+
+bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const Rect& rect, uintptr_t parent) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return false;
+  const bool fullScreen = (style & kWindowPopup) != 0;
+  const ::Window parentId = parent != 0 ? static_cast<::Window>(parent) : m_connection.Root();
+
+  XSetWindowAttributes attributes{};
+  attributes.background_pixmap = None;  // the erase handler paints the background
+  // A window of ours on the root (full screen, or -root) is no window
+  // manager's to frame or move.
+  attributes.override_redirect = fullScreen || parentId == m_connection.Root() ? True : False;
+  attributes.cursor = m_connection.InvisibleCursor();
+  attributes.event_mask = fullScreen ? kFullScreenEvents : kSaverEvents;
+  const ::Window id = XCreateWindow(m_display, parentId, rect.left, rect.top, static_cast<unsigned>(rect.Width()),
+                                    static_cast<unsigned>(rect.Height()), 0, CopyFromParent, InputOutput,
+                                    CopyFromParent, CWBackPixmap | CWOverrideRedirect | CWCursor | CWEventMask,
+                                    &attributes);
+  XWindowAttributes created{};
+  // A parent that does not exist makes the creation fail; the error handler
+  // has swallowed the error, and the attributes cannot be read.
+  if (id == None || !XGetWindowAttributes(m_display, id, &created)) return false;
+
+  XClassHint classHint{const_cast<char*>("mirabokun"), const_cast<char*>("MiraboKun")};
+  XSetClassHint(m_display, id, &classHint);
+
+  auto native = std::make_unique<Native>(*this, window, id, fullScreen, created.visual, rect.Width(), rect.Height());
+  Native& ref = *native;
+  m_natives[id] = std::move(native);
+  window.AttachNative(&ref);
+  if (CallHandler(window, &Window::OnCreate) == -1) {
+    // The object stays the caller's, as when Windows fails a creation.
+    window.AttachNative(nullptr);
+    ref.FinishSurface();
+    m_natives.erase(id);
+    XDestroyWindow(m_display, id);
+    return false;
+  }
+  CallHandler(window, &Window::OnSize, rect.Width(), rect.Height());
+  if (parent != 0) {
+    // The child follows its parent's size, and learns when the parent goes.
+    XSelectInput(m_display, parentId, StructureNotifyMask);
+    m_childOfParent[parentId] = id;
+  }
+  if (style & kWindowVisible) XMapRaised(m_display, id);
+  XFlush(m_display);
+  return true;
+}
+
+void X11WindowSystem::Run() {
+  RunUntil([this] { return m_quit; });
+}
+
+void X11WindowSystem::RunUntil(const std::function<bool()>& done) {
+  while (!done()) Step(done);
+}
+
+// One round of the loop, in the order Windows gives its messages: input and
+// posted requests, then erasing (painting), then timers; then sleep.
+void X11WindowSystem::Step(const std::function<bool()>& done) {
+  // The socket is read only when poll() said it holds data: a tick that woke
+  // up on its deadline costs no read.
+  while (XEventsQueued(m_display, m_socketReadable ? QueuedAfterReading : QueuedAlready) > 0) {
+    XEvent event;
+    XNextEvent(m_display, &event);
+    Dispatch(event);
+  }
+  m_socketReadable = false;
+  if (done()) return;
+  RunPostedCloses();
+  RunErases();
+  RunDueTimers();
+  if (done()) return;
+  WaitForWork();
+}
+
+void X11WindowSystem::RunPostedCloses() {
+  std::vector<::Window> closing;
+  for (const auto& [id, native] : m_natives) {
+    if (native->m_closePending) closing.push_back(id);
+  }
+  for (const ::Window id : closing) Destroy(id, false);
+}
+
+void X11WindowSystem::RunErases() {
+  std::vector<::Window> erasing;
+  for (const auto& [id, native] : m_natives) {
+    if (native->m_erasePending) erasing.push_back(id);
+  }
+  for (const ::Window id : erasing) {
+    Native* native = Find(id);
+    if (native == nullptr) continue;
+    native->m_erasePending = false;
+    const std::unique_ptr<DeviceContext> dc = native->GetClientDC();
+    CallHandler(native->m_window, &Window::OnEraseBkgnd, *dc);
+  }
+}
+
+void X11WindowSystem::RunDueTimers() {
+  std::vector<std::pair<::Window, int>> due;
+  const auto now = TickSchedule::Clock::now();
+  for (auto& [id, native] : m_natives) {
+    for (Native::Timer& timer : native->m_timers) {
+      if (!timer.schedule.IsDue(now)) continue;
+      timer.schedule.Advance(now);
+      due.emplace_back(id, timer.id);
+    }
+  }
+  for (const auto& [id, dueTimer] : due) {
+    // A handler before may have destroyed the window or killed the timer.
+    const int timerId = dueTimer;  // a plain variable, which a lambda can capture
+    Native* native = Find(id);
+    if (native == nullptr ||
+        std::none_of(native->m_timers.begin(), native->m_timers.end(),
+                     [timerId](const Native::Timer& timer) { return timer.id == timerId; })) {
+      continue;
+    }
+    CallHandler(native->m_window, &Window::OnTimer, timerId);
+  }
+}
+
+void X11WindowSystem::WaitForWork() {
+  for (auto& [id, native] : m_natives) native->Flush();
+  // Sends what is buffered and takes in what has arrived, also events that
+  // a reply brought along and that poll() would not see.
+  if (XPending(m_display) > 0) {
+    m_socketReadable = true;
+    return;
+  }
+  for (const auto& [id, native] : m_natives) {
+    if (native->m_closePending || native->m_erasePending) return;
+  }
+
+  std::optional<std::chrono::nanoseconds> wait;
+  const auto now = TickSchedule::Clock::now();
+  for (const auto& [id, native] : m_natives) {
+    for (const Native::Timer& timer : native->m_timers) {
+      const auto left = timer.schedule.TimeLeft(now);
+      if (!wait || left < *wait) wait = left;
+    }
+  }
+  pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
+  timespec timeout{};
+  if (wait) {
+    timeout.tv_sec = static_cast<time_t>(wait->count() / 1'000'000'000);
+    timeout.tv_nsec = static_cast<long>(wait->count() % 1'000'000'000);
+  }
+  m_socketReadable = ppoll(&connection, 1, wait ? &timeout : nullptr, nullptr) != 0;
+}
+
+void X11WindowSystem::Dispatch(const XEvent& event) {
+  const ::Window id = event.xany.window;
+  if (Native* native = Find(id)) {
+    DispatchToSaver(*native, event);
+    return;
+  }
+  if (const auto target = m_targets.find(id); target != m_targets.end()) {
+    target->second->HandleEvent(event);
+    return;
+  }
+  // Events of a foreign parent that one of our children fills.
+  const auto child = m_childOfParent.find(id);
+  if (child == m_childOfParent.end()) return;
+  if (event.type == ConfigureNotify && event.xconfigure.window == id) {
+    XResizeWindow(m_display, child->second, static_cast<unsigned>(std::max(1, event.xconfigure.width)),
+                  static_cast<unsigned>(std::max(1, event.xconfigure.height)));
+  } else if (event.type == DestroyNotify && event.xdestroywindow.window == id) {
+    m_childOfParent.erase(child);
+  }
+}
+
+void X11WindowSystem::DispatchToSaver(Native& native, const XEvent& event) {
+  Window& window = native.m_window;
+  switch (event.type) {
+    case Expose:
+      // Windows erases the whole client area whatever part was uncovered.
+      if (event.xexpose.count == 0) native.m_erasePending = true;
+      break;
+    case ConfigureNotify:
+      if (event.xconfigure.window != native.m_id) break;
+      if (event.xconfigure.width != native.m_width || event.xconfigure.height != native.m_height) {
+        native.Resize(event.xconfigure.width, event.xconfigure.height);
+        CallHandler(window, &Window::OnSize, event.xconfigure.width, event.xconfigure.height);
+      }
+      break;
+    case MapNotify:
+      if (native.m_fullScreen && !native.m_inputTaken) TakeInput(native);
+      break;
+    case DestroyNotify:
+      // Destroyed by the server with its parent (the preview's end).
+      if (event.xdestroywindow.window == native.m_id) Destroy(native.m_id, true);
+      break;
+    case KeyPress:
+      CallHandler(window, (event.xkey.state & Mod1Mask) ? &Window::OnSysKeyDown : &Window::OnKeyDown);
+      break;
+    case ButtonPress:
+      // Buttons 4 and up are the wheel, which Windows reports apart.
+      if (event.xbutton.button >= Button1 && event.xbutton.button <= Button3) CallHandler(window, &Window::OnButtonDown);
+      break;
+    case MotionNotify:
+      DeliverMouseMove(native, event.xmotion.x, event.xmotion.y);
+      break;
+    case FocusIn:
+      if (event.xfocus.mode == NotifyNormal && event.xfocus.detail != NotifyPointer) {
+        CallHandler(window, &Window::OnActivate, true);
+      }
+      break;
+    case FocusOut:
+      HandleFocusOut(native, event.xfocus);
+      break;
+    default:
+      break;
+  }
+}
+
+void X11WindowSystem::HandleFocusOut(Native& native, const XFocusChangeEvent& event) {
+  if (!IsFocusLoss(event.mode, event.detail)) return;
+  ::Window focus = None;
+  int revert = 0;
+  XGetInputFocus(m_display, &focus, &revert);
+  const bool leftTheProgram = !IsOurWindow(focus);
+  CallHandler(native.m_window, [leftTheProgram](Window& window) {
+    window.OnActivate(false);
+    // Focus that went to another program deactivates the application as well.
+    if (leftTheProgram) window.OnActivateApp(false);
+  });
+}
+
+// The full-screen window takes the keyboard and the pointer, so that keys
+// reach it whatever had the focus, and notes where the pointer rests: Windows
+// reports that position as the first mouse move.
+void X11WindowSystem::TakeInput(Native& native) {
+  native.m_inputTaken = true;
+  for (int attempt = 0; attempt < kGrabAttempts; ++attempt) {
+    if (XGrabKeyboard(m_display, native.m_id, True, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess) break;
+    std::this_thread::sleep_for(kGrabRetryPause);
+  }
+  XGrabPointer(m_display, native.m_id, True, ButtonPressMask | PointerMotionMask, GrabModeAsync, GrabModeAsync,
+               None, m_connection.InvisibleCursor(), CurrentTime);
+  XSetInputFocus(m_display, native.m_id, RevertToParent, CurrentTime);
+
+  ::Window root = None, child = None;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  if (XQueryPointer(m_display, native.m_id, &root, &child, &rootX, &rootY, &x, &y, &mask)) {
+    DeliverMouseMove(native, x, y);
+  }
+}
+
+// As Windows does: the cursor is set (hidden, unless the window sets it),
+// then the move is reported.
+void X11WindowSystem::DeliverMouseMove(Native& native, int x, int y) {
+  CallHandler(native.m_window, [&native, x, y](Window& window) {
+    if (!window.OnSetCursor()) native.HideCursor();
+    window.OnMouseMove(x, y);
+  });
+}
+
+void X11WindowSystem::Destroy(::Window id, bool goneAlready) {
+  Native* native = Find(id);
+  if (native == nullptr) return;
+  Window& window = native->m_window;
+  CallHandler(window, &Window::OnDestroy);
+  native->FinishSurface();
+  if (!goneAlready) XDestroyWindow(m_display, id);
+  std::erase_if(m_childOfParent, [id](const auto& entry) { return entry.second == id; });
+  m_natives.erase(id);
+  XFlush(m_display);
+
+  if (&window == m_mainWindow) {
+    m_mainWindow = nullptr;
+    m_quit = true;
+  }
+  FinishNativeDestruction(window);
+}
+
+}  // namespace mirabo

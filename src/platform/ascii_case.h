@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace mirabo {
+
+// Names of values, sections and switches match as the registry matches them:
+// without regard to the case of ASCII letters.
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace mirabo

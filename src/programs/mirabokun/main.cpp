@@ -1,0 +1,55 @@
+// The program's entry on Linux: builds the X services, maps the X screensaver
+// daemon's conventions onto the command line, lets CSaverApp dispatch on it
+// and runs the event loop while a saver window lives.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/saver_app.h"
+#include "backends/posix/bundled_designs.h"
+#include "backends/posix/ini_profile.h"
+#include "backends/posix/settings_location.h"
+#include "backends/posix/std_file_opener.h"
+#include "backends/x11/x11_app_shell.h"
+#include "backends/x11/x11_connection.h"
+#include "backends/x11/x11_message_box.h"
+#include "backends/x11/x11_window_system.h"
+#include "backends/x11/xscreensaver_arguments.h"
+#include "platform/random_generator.h"
+#include "saver/saver_settings.h"
+
+namespace {
+
+constexpr const char* kApplicationTitle = "MiraboKun";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  mirabo::X11Connection connection;
+  if (!connection.IsOpen()) {
+    std::fputs("mirabokun: no X display to show the saver on (DISPLAY is not set or does not answer)\n", stderr);
+    return 1;
+  }
+
+  // Without a settings file every value takes its default, and the bundled
+  // designs are the list.
+  mirabo::IniProfile profile;
+  mirabo::IniProfile::Load(mirabo::DefaultSettingsPath(), profile);
+  mirabo::StdFileOpener files;
+  mirabo::RandomGenerator random;
+  mirabo::X11WindowSystem windows(connection);
+  mirabo::X11MessageBoxes messages(windows, kApplicationTitle);
+  mirabo::X11AppShell shell(windows);
+  const mirabo::PlatformServices services{profile,  files,   connection, random,
+                                          messages, windows, mirabo::BundledDesigns(mirabo::kMaxDesignFiles)};
+  mirabo::CSaverApp app(services, shell);
+
+  const std::vector<std::string> arguments = mirabo::MapXScreensaverArguments(
+      std::vector<std::string>(argv + 1, argv + argc), std::getenv("XSCREENSAVER_WINDOW"), connection.Root());
+  // False: the About box has been shown, a check failed, or no window could
+  // be made; the program never runs without a window.
+  if (!app.InitInstance(arguments)) return 0;
+  windows.Run();
+  return 0;
+}

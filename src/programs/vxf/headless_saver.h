@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backends/headless/fixed_screen.h"
+#include "backends/headless/headless_window_system.h"
+#include "backends/posix/ini_profile.h"
+#include "backends/posix/std_file_opener.h"
+#include "saver/stitch_wnd.h"
+
+namespace mirabo::vxf {
+
+// The saver engine run without a display: settings from an INI file, designs
+// from disk, a screen of a given size and a seeded generator.
+class HeadlessSaver {
+ public:
+  HeadlessSaver(ScreenSize screen, uint32_t seed, MessageBoxes& messages, HeadlessWindowSystem& windows);
+  // Destroys the window while everything it uses still exists.
+  ~HeadlessSaver();
+
+  // Reads the settings; an empty path keeps every default. On failure prints
+  // a line naming the file and returns false.
+  bool LoadSettings(const std::string& path);
+  // Sets one of the numbers of the "Config" section.
+  void SetSetting(const std::string& name, int value);
+  // Full screen when `previewWidth` is 0, else a preview child of that width
+  // and the screen's proportions. False when that leaves no pixel.
+  bool CreateWindow(int previewWidth);
+  // Paints the background and draws one showing of a design completely,
+  // without caption or logo. On failure prints why and returns false.
+  bool DrawWholeDesign(const std::string& path);
+
+ private:
+  IniProfile m_profile;
+  StdFileOpener m_files;
+  FixedScreen m_screen;
+  RandomGenerator m_random;
+  MessageBoxes& m_messages;
+  HeadlessWindowSystem& m_windows;
+  std::unique_ptr<CStitchWnd> m_window;
+};
+
+}  // namespace mirabo::vxf

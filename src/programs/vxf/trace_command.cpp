@@ -1,0 +1,49 @@
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "arguments.h"
+#include "backends/headless/recording_message_boxes.h"
+#include "backends/headless/recording_surface.h"
+#include "commands.h"
+#include "headless_saver.h"
+
+namespace mirabo::vxf {
+namespace {
+
+// Prints the trace as it happens; misused drawing objects go to stderr.
+class PrintingSink : public TraceSink {
+ public:
+  void Record(const TraceEvent& event) override {
+    if (event.kind == TraceEvent::Kind::kFault) {
+      std::fprintf(stderr, "vxf: drawing fault: %s\n", event.text.c_str());
+    } else if (const auto line = FormatTraceEvent(event)) {
+      std::fputs(line->c_str(), stdout);
+      std::fputc('\n', stdout);
+    }
+  }
+};
+
+}  // namespace
+
+int RunTrace(const std::vector<std::string>& words) {
+  Arguments args(words, {"config", "seed", "screen", "preview", "ticks"});
+  const std::string config = args.Text("config", "");
+  const uint32_t seed = args.Seed("seed", static_cast<uint32_t>(std::time(nullptr)));
+  const ScreenSize screen = args.Screen("screen", {1024, 768});
+  const int32_t previewWidth = args.Int("preview", 0);
+  const int32_t ticks = args.Int("ticks", 1000);
+  if (!args.ok() || !args.positional().empty() || ticks < 0 || previewWidth < 0) return kExitUsage;
+
+  PrintingSink sink;
+  RecordingSurface surface(sink);
+  RecordingMessageBoxes messages(sink);
+  HeadlessWindowSystem windows(surface, sink);
+  HeadlessSaver saver(screen, seed, messages, windows);
+  if (!saver.LoadSettings(config)) return kExitFailure;
+  if (!saver.CreateWindow(previewWidth)) return kExitUsage;
+  windows.RunTicks(ticks);
+  return kExitOk;
+}
+
+}  // namespace mirabo::vxf
