@@ -11,9 +11,9 @@
 #include "design/vxf_writer.h"
 #include "point_list_fixture.h"
 #include "process_runner.h"
-#include "programs/vxf_program_test.h"
 #include "reference_rand.h"
 #include "vxf_fixture.h"
+#include "vxf_program_test.h"
 
 namespace mirabo {
 namespace {

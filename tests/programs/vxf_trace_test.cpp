@@ -14,9 +14,9 @@
 
 #include "platform/colorref.h"
 #include "process_runner.h"
-#include "programs/vxf_program_test.h"
 #include "reference_rand.h"
 #include "vxf_fixture.h"
+#include "vxf_program_test.h"
 
 namespace mirabo {
 namespace {
