@@ -77,6 +77,7 @@ bool CListPage::OnApply() {
 }
 
 bool CListPage::ValidateDesignFiles() {
+  m_readRefusal.clear();
   const int count = m_controls.GetCount(kListId);
   std::string tooManyColors;
   std::string tooManyStitches;
@@ -90,6 +91,7 @@ bool CListPage::ValidateDesignFiles() {
     VxfHeader header;
     if (!ReadVxfCounts(*file, header)) {
       // Too short to hold the counts: a file that exists, so not "not found".
+      m_readRefusal = DescribeVxfReadStatus(VxfReadStatus::kTruncatedHeader);
       m_site.ShowMessage(kNotADesignFileHeading + path, MessageIcon::kError);
       return false;
     }
@@ -103,6 +105,23 @@ bool CListPage::ValidateDesignFiles() {
   }
   if (!tooManyStitches.empty()) {
     m_site.ShowMessage(kTooManyStitchesHeading + tooManyStitches, MessageIcon::kError);
+    return false;
+  }
+  return ReadEveryDesignWhole(count);
+}
+
+// The check that the saver's reader makes: a file it refuses (no end code, a
+// stream longer than the header says, a broken thread list...) would be
+// skipped with a box every time it comes up.
+bool CListPage::ReadEveryDesignWhole(int count) {
+  const std::unique_ptr<CStitchPoint[]> points(new CStitchPoint[kPointCapacity]);
+  for (int i = 0; i < count; ++i) {
+    const std::string path = m_controls.GetItemText(kListId, i);
+    const std::unique_ptr<InputFile> file = m_files.OpenForReading(path);
+    const VxfReadStatus status = file ? ReadVxf(*file, points.get()).status : VxfReadStatus::kCannotOpen;
+    if (status == VxfReadStatus::kOk) continue;
+    m_readRefusal = DescribeVxfReadStatus(status);
+    m_site.ShowMessage(kNotADesignFileHeading + path, MessageIcon::kError);
     return false;
   }
   return true;

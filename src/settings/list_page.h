@@ -32,14 +32,20 @@ class CListPage {
   void OnDeleteAll();
   // True when the list was taken into m_strDesignFiles; false after a message.
   bool OnApply();
-  // True when every listed file opens and is within the saver's limits.
+  // True when every listed file opens, is within the saver's limits and is
+  // read whole by the saver's own reader.
   bool ValidateDesignFiles();
 
   // The list the host loads before the page shows and stores after an apply;
   // an empty entry ends it.
   std::array<std::string, kMaxDesignFiles> m_strDesignFiles;
+  // Why the reader refused the file of the last "Not a design file" message,
+  // for hosts that can say more than the box does; empty otherwise.
+  std::string m_readRefusal;
 
  private:
+  bool ReadEveryDesignWhole(int count);
+
   DialogControls& m_controls;
   PageSite& m_site;
   FileOpener& m_files;

@@ -1,25 +1,13 @@
 #include "settings/option_page.h"
 
-#include <charconv>
 #include <span>
 #include <string>
 
 #include "settings/page_texts.h"
+#include "settings/whole_number.h"
 
 namespace mirabo {
 namespace {
-
-// A whole number with optional blanks around it and an optional sign.
-bool ParseWholeNumber(const std::string& text, int& value) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return false;
-  const size_t last = text.find_last_not_of(" \t");
-  const char* begin = text.data() + first;
-  const char* end = text.data() + last + 1;
-  if (*begin == '+') ++begin;
-  const auto [stop, error] = std::from_chars(begin, end, value);
-  return error == std::errc() && stop == end;
-}
 
 std::string FormatRangeMessage(int lower, int upper) {
   std::string text = kEnterIntegerInRangeText;
@@ -48,9 +36,10 @@ bool ExchangeNumber(DialogControls& controls, PageSite& site, bool save, const S
     return true;
   }
   int parsed = 0;
-  if (!ParseWholeNumber(controls.GetText(row.editId), parsed)) {
+  const WholeNumber number = ParseWholeNumber(controls.GetText(row.editId), parsed);
+  if (number == WholeNumber::kNotWhole) {
     site.ShowMessage(kEnterIntegerText, MessageIcon::kWarning);
-  } else if (parsed < row.lower || parsed > row.upper) {
+  } else if (number == WholeNumber::kTooLarge || parsed < row.lower || parsed > row.upper) {
     site.ShowMessage(FormatRangeMessage(row.lower, row.upper), MessageIcon::kWarning);
   } else {
     field = parsed;

@@ -1,5 +1,6 @@
 // vxf config: the settings pages' rules on the command line, and nothing lost.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -59,19 +60,22 @@ struct SetCase {
   const char* message;
 };
 
-TEST_F(VxfConfigTest, SetKeepsEachNumberInItsRange) {
+TEST_F(VxfConfigTest, SetKeepsEachNumberInItsRangeAndNamesItInTheMessage) {
   const SetCase cases[] = {
       {"DrawSpeed", "10", "DrawSpeed=10", ""},
-      {"drawspeed", "0", "", "vxf: 1 から 10 までの整数を入力してください。\n"},
+      {"drawspeed", "0", "", "vxf: DrawSpeed must be a whole number from 1 to 10; got 0\n"},
       {"Reduction", "30", "Reduction=30", ""},
-      {"Reduction", "101", "", "vxf: 30 から 100 までの整数を入力してください。\n"},
+      {"Reduction", "101", "", "vxf: Reduction must be a whole number from 30 to 100; got 101\n"},
       {"HoldTime", "50", "HoldTime=50", ""},
-      {"HoldTime", "many", "", "vxf: 整数を入力してください。\n"},
+      {"HoldTime", " +500 ", "HoldTime=500", ""},
+      {"HoldTime", "49", "", "vxf: HoldTime must be a whole number from 50 to 500; got 49\n"},
+      {"HoldTime", "many", "", "vxf: HoldTime must be a whole number from 50 to 500; got many\n"},
+      {"HoldTime", "4294967346", "", "vxf: HoldTime must be a whole number from 50 to 500; got 4294967346\n"},
       {"PenSize", "2", "PenSize=2", ""},
-      {"PenSize", "3", "", "vxf: PenSize takes 0, 1 or 2\n"},
+      {"PenSize", "3", "", "vxf: PenSize must be a whole number from 0 to 2; got 3\n"},
       {"Rotation", "0", "Rotation=0", ""},
       {"DrawStep", "3", "DrawStep=3", ""},
-      {"DrawStep", "-1", "", "vxf: DrawStep takes 0, 1, 2 or 3\n"},
+      {"DrawStep", "-1", "", "vxf: DrawStep must be a whole number from 0 to 3; got -1\n"},
   };
   for (const SetCase& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.value);
@@ -81,14 +85,28 @@ TEST_F(VxfConfigTest, SetKeepsEachNumberInItsRange) {
     EXPECT_EQ(result.exitCode, accepted ? 0 : 1);
     EXPECT_EQ(result.err, c.message);
     if (accepted) {
-      // All six are written, the others with their defaults.
-      EXPECT_NE(Settings().find(std::string(c.storedLine) + "\n"), std::string::npos) << Settings();
-      EXPECT_NE(Settings().find("HoldTime="), std::string::npos);
+      // Only the value set is written.
+      EXPECT_EQ(Settings(), "[Config]\n" + std::string(c.storedLine) + "\n");
     } else {
       EXPECT_FALSE(std::filesystem::exists(m_ini));  // a refused change writes nothing
     }
   }
-  EXPECT_EQ(Config({"set", "Speed", "1"}).exitCode, 2);
+  const test::RunResult unknown = Config({"set", "Speed", "1"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n') + 1),
+            "vxf: no setting is named Speed; the settings are PenSize, Rotation, DrawSpeed, Reduction, HoldTime or "
+            "DrawStep\n");
+}
+
+TEST_F(VxfConfigTest, SetChangesOneValueAndWarnsOfOthersOutOfRange) {
+  std::filesystem::create_directories(std::filesystem::path(m_ini).parent_path());
+  test::WriteWholeFile(m_ini, "[Config]\nPenSize=7\nDrawSpeed=99\nHoldTime=100\nReduction=60\n");
+  const test::RunResult result = Config({"set", "HoldTime", "200"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err,
+            "vxf: warning: the stored PenSize=7 is not a whole number from 0 to 2; left as it is\n"
+            "vxf: warning: the stored DrawSpeed=99 is not a whole number from 1 to 10; left as it is\n");
+  EXPECT_EQ(Settings(), "[Config]\nPenSize=7\nDrawSpeed=99\nHoldTime=200\nReduction=60\n");
 }
 
 TEST_F(VxfConfigTest, FilesAreCheckedAndStoredAsTheSaverReadsThem) {
@@ -113,6 +131,41 @@ TEST_F(VxfConfigTest, FilesAreCheckedAndStoredAsTheSaverReadsThem) {
   EXPECT_EQ(cleared.exitCode, 1);
   EXPECT_EQ(cleared.err, "vxf: No files were in the list.\n");
   EXPECT_EQ(Config({"files", "list"}).out, "1 " + m_design + "\n");
+}
+
+TEST_F(VxfConfigTest, FilesTheSaversReaderRefusesAreNotAdded) {
+  const std::string zeros = (m_dir / "zeros.vxf").string();
+  test::WriteWholeFile(zeros, std::string(64, '\0'));
+  const std::string fifo = (m_dir / "pipe.vxf").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {zeros, "the file ends inside the header"},
+      // Read as empty: a FIFO is never waited on, a device never read without end.
+      {fifo, "the file ends inside the header"},
+      {"/dev/zero", "the file ends inside the header"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const test::RunResult result = Config({"files", "add", m_design, c.path});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "vxf: Not a design file: " + c.path + " (" + c.reason + ")\n");
+    EXPECT_FALSE(std::filesystem::exists(m_ini));
+  }
+}
+
+TEST_F(VxfConfigTest, AnUnreadableSettingsPathIsReportedAndShowGivesWhatTheSaverShows) {
+  std::filesystem::create_directories(m_ini);  // a folder where the file should be
+  const test::RunResult shown = Config({"show"});
+  EXPECT_EQ(shown.exitCode, 0);
+  EXPECT_EQ(shown.err, "vxf: " + m_ini + ": cannot read the settings file\n");
+  EXPECT_NE(shown.out.find("HoldTime=100\n"), std::string::npos);
+  EXPECT_NE(shown.out.find("File01=" SAMPLE_DESIGN_DIR "/"), std::string::npos) << shown.out;
+  EXPECT_EQ(Config({"set", "HoldTime", "200"}).exitCode, 1);
+  EXPECT_TRUE(std::filesystem::is_directory(m_ini));
 }
 
 TEST_F(VxfConfigTest, TwentyOneFilesAreTooMany) {

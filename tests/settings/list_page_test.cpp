@@ -2,33 +2,60 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "backends/headless/memory_input_file.h"
+#include "design/vxf_format.h"
 #include "design/vxf_writer.h"
 #include "settings/fake_page.h"
 
 namespace mirabo {
 namespace {
 
-// A header announcing the given counts (the page reads nothing else).
-std::vector<uint8_t> Header(int32_t colors, int32_t stitches) {
-  std::vector<uint8_t> bytes(32, 0);
-  StoreInt32LE(bytes, 24, colors);
-  StoreInt32LE(bytes, 28, stitches);
+constexpr size_t kStitchDataOffsetField = 4 * kVxfStitchDataOffsetField;
+constexpr size_t kColorCountField = 4 * kVxfColorCountField;
+
+// A design that the reader takes whole, announcing the given counts; the
+// stream is a single stitch and the end code whatever the header says.
+std::vector<uint8_t> Design(int32_t colors, int32_t stitches) {
+  VxfFileImage image;
+  image.threads.assign(static_cast<size_t>(std::max(colors, 0)), 1);
+  image.stream = {1, 1, 0x80, 0x10};
+  image.stitchCount = stitches;
+  std::vector<uint8_t> bytes = EncodeVxf(image);
+  StoreInt32LE(bytes, kColorCountField, colors);  // a count the thread list does not match
+  return bytes;
+}
+
+
+std::vector<uint8_t> WithField(std::vector<uint8_t> bytes, size_t offset, int32_t value) {
+  StoreInt32LE(bytes, offset, value);
   return bytes;
 }
 
 class ListPageTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_files.Add("ok.vxf", Header(5, 2000));
-    m_files.Add("ok2.vxf", Header(72, 64000));
-    m_files.Add("colors.vxf", Header(80, 100));
-    m_files.Add("stitches.vxf", Header(3, 70000));
-    m_files.Add("both.vxf", Header(73, 64001));
+    m_files.Add("ok.vxf", Design(5, 2000));
+    m_files.Add("ok2.vxf", Design(72, 64000));
+    m_files.Add("colors.vxf", Design(80, 100));
+    m_files.Add("stitches.vxf", Design(3, 70000));
+    m_files.Add("both.vxf", Design(73, 64001));
     m_files.Add("short.vxf", std::vector<uint8_t>(31, 0));
+    // Files whose counts pass but which the saver's reader refuses whole.
+    m_files.Add("zeros.vxf", std::vector<uint8_t>(64, 0));
+    const std::vector<uint8_t> good = Design(1, 1);
+    m_files.Add("no-end.vxf", std::vector<uint8_t>(good.begin(), good.end() - 2));
+    m_files.Add("far-offset.vxf", WithField(good, kStitchDataOffsetField, 0x7fffffff));
+    m_files.Add("negative-colors.vxf", WithField(good, kColorCountField, -1));
+    VxfFileImage longStream;
+    longStream.threads = {1};
+    longStream.stream.assign(64500 * 2, 1);
+    longStream.stream.insert(longStream.stream.end(), {0x80, 0x10});
+    longStream.stitchCount = 5;
+    m_files.Add("long-stream.vxf", EncodeVxf(longStream));
   }
   void List(std::vector<std::string> items) { m_controls.items = std::move(items); }
   std::vector<std::string> Texts() const {
@@ -52,8 +79,8 @@ TEST_F(ListPageTest, ShowsTheHostsListUpToItsFirstGap) {
   EXPECT_EQ(m_controls.extent, 700);
 
   // A successful apply stores what is shown and empties the rest.
-  m_files.Add("a.vxf", Header(1, 1));
-  m_files.Add("b.vxf", Header(1, 1));
+  m_files.Add("a.vxf", Design(1, 1));
+  m_files.Add("b.vxf", Design(1, 1));
   ASSERT_TRUE(m_page.OnApply());
   EXPECT_EQ(m_page.m_strDesignFiles[1], "b.vxf");
   EXPECT_EQ(m_page.m_strDesignFiles[3], "");
@@ -85,6 +112,14 @@ TEST_F(ListPageTest, ApplyRefusesWhatTheSaverCannotShow) {
        {"Could not read the file because it contains too many stitches. (maximum 64,000 stitches)\n"
         "stitches.vxf\n"}},
       {"too short to hold the counts", {"short.vxf"}, {"Not a design file.\n\nshort.vxf"}},
+      {"64 zero bytes", {"ok.vxf", "zeros.vxf"}, {"Not a design file.\n\nzeros.vxf"}},
+      {"no end code", {"no-end.vxf"}, {"Not a design file.\n\nno-end.vxf"}},
+      {"stitch data beyond the end", {"far-offset.vxf"}, {"Not a design file.\n\nfar-offset.vxf"}},
+      {"a colour count of -1", {"negative-colors.vxf"}, {"Not a design file.\n\nnegative-colors.vxf"}},
+      {"a stream longer than the buffer", {"long-stream.vxf"}, {"Not a design file.\n\nlong-stream.vxf"}},
+      // The limits' messages come first: the whole read follows them.
+      {"colours before a broken file", {"no-end.vxf", "colors.vxf"},
+       {"Could not process the file because it contains too many color changes. (Maximum 72)\ncolors.vxf\n"}},
   };
   for (const ApplyCase& c : cases) {
     SCOPED_TRACE(c.label);

@@ -81,7 +81,11 @@ TEST_F(OptionPageTest, NumbersOutsideTheirRangesOrNotWholeAreRefused) {
       {1003, "abc", "整数を入力してください。"},
       {1004, "4.5", "整数を入力してください。"},
       {1005, "", "整数を入力してください。"},
-      {1003, "99999999999", "整数を入力してください。"},
+      // Whole numbers too large for 32 bits are out of range, not "not whole".
+      {1003, "99999999999", "1 から 10 までの整数を入力してください。"},
+      {1003, "4294967297", "1 から 10 までの整数を入力してください。"},
+      {1004, "-99999999999999999999", "30 から 100 までの整数を入力してください。"},
+      {1005, "9999999999x", "整数を入力してください。"},
   };
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.editId) + " \"" + c.text + "\"");

@@ -1,7 +1,10 @@
 #include "backends/posix/std_file_opener.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <filesystem>
 
 namespace mirabo {
 namespace {
@@ -21,13 +24,35 @@ class StdInputFile : public InputFile {
   std::FILE* m_file;
 };
 
+// A FIFO, a device or a socket is no design: it reads as empty, so the reader
+// refuses it, instead of blocking on a FIFO without a writer or reading a
+// device without end.
+class NotARegularFile : public InputFile {
+ public:
+  size_t Read(void* /*buffer*/, size_t /*size*/) override { return 0; }
+};
+
 }  // namespace
 
 std::unique_ptr<InputFile> StdFileOpener::OpenForReading(const std::string& path) {
-  std::error_code error;
-  if (path.empty() || std::filesystem::is_directory(path, error)) return nullptr;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
+  if (path.empty()) return nullptr;
+  // Non-blocking, so that opening a FIFO returns at once.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+    close(descriptor);
+    return nullptr;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return std::make_unique<NotARegularFile>();
+  }
+  std::FILE* file = fdopen(descriptor, "rb");
+  if (file == nullptr) {
+    close(descriptor);
+    return nullptr;
+  }
   return std::make_unique<StdInputFile>(file);
 }
 

@@ -32,10 +32,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Without a settings file every value takes its default, and the bundled
-  // designs are the list.
+  // Without a settings file every value takes its default, and without a
+  // design list in it the bundled designs are the list; so also when the file
+  // cannot be read.
   mirabo::IniProfile profile;
-  mirabo::IniProfile::Load(mirabo::DefaultSettingsPath(), profile);
+  const std::string settingsPath = mirabo::DefaultSettingsPath();
+  if (!mirabo::IniProfile::Load(settingsPath, profile)) {
+    std::fprintf(stderr, "mirabokun: %s: cannot read the settings file; showing the bundled designs\n",
+                 settingsPath.c_str());
+  }
   mirabo::StdFileOpener files;
   mirabo::RandomGenerator random;
   mirabo::X11WindowSystem windows(connection);

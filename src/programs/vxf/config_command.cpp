@@ -15,11 +15,12 @@
 #include "commands.h"
 #include "console_messages.h"
 #include "saver/saver_settings.h"
+#include "saver/saver_texts.h"
 #include "saver/setting_table.h"
 #include "settings/list_page.h"
 #include "settings/memory_dialog_controls.h"
-#include "settings/option_page.h"
 #include "settings/page_profile.h"
+#include "settings/whole_number.h"
 
 namespace mirabo::vxf {
 namespace {
@@ -29,24 +30,20 @@ namespace {
 class ConsolePageSite : public PageSite {
  public:
   void SetModified(bool /*modified*/) override {}
-  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override { PrintBoxText(text); }
+  // A file the reader refused gets the reader's reason too.
+  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override {
+    const bool notADesign = text.rfind(kNotADesignFileHeading, 0) == 0;
+    PrintBoxText(notADesign && readRefusal != nullptr && !readRefusal->empty() ? text + " (" + *readRefusal + ")"
+                                                                               : text);
+  }
   void ShowCaptionedMessage(const std::string& text, const std::string& /*caption*/) override { PrintBoxText(text); }
   FileDialogResult ChooseFiles(const std::string& /*filter*/, std::vector<std::string>& paths) override {
     paths = chosen;
     return FileDialogResult::kOk;
   }
   std::vector<std::string> chosen;
+  const std::string* readRefusal = nullptr;
 };
-
-// "0, 1 or 2": the codes a radio group takes.
-std::string CodeList(const SettingRow& row) {
-  std::string text;
-  for (int code = row.lower; code <= row.upper; ++code) {
-    if (code > row.lower) text += code == row.upper ? " or " : ", ";
-    text += std::to_string(code);
-  }
-  return text;
-}
 
 // Writes the file once the page's values are in the profile (which holds them
 // in memory, where storing does not fail).
@@ -66,31 +63,48 @@ int Show(IniProfile& profile) {
   return kExitOk;
 }
 
-int Set(IniProfile& profile, const std::string& path, const std::string& name, const std::string& value) {
-  MemoryDialogControls controls;
-  ConsolePageSite site;
-  COptionPage page(controls, site);
-  LoadOptions(profile, page);
-  page.OnInitDialog();
-
-  const SettingRow* row = FindSetting(name);
-  if (row == nullptr) return kExitUsage;
-  bool picked = true;
-  if (row->control == SettingControl::kNumberBox) {
-    controls.SetText(row->editId, value);
-  } else {
-    // A radio group: the value picks one of its codes.
-    const std::span<const int> ids = row->radioIds;
-    size_t code = ids.size();
-    for (size_t i = 0; i < ids.size(); ++i) {
-      if (value == std::to_string(i)) code = i;
-    }
-    picked = code < ids.size();
-    if (!picked) std::fprintf(stderr, "vxf: %s takes %s\n", name.c_str(), CodeList(*row).c_str());
-    for (size_t i = 0; picked && i < ids.size(); ++i) controls.SetChecked(ids[i], i == code);
+// "PenSize, Rotation, ... or DrawStep": the names `set` takes.
+std::string SettingNames() {
+  std::string names;
+  const std::span<const SettingRow> rows = SettingTable();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) names += i + 1 == rows.size() ? " or " : ", ";
+    names += rows[i].valueName;
   }
-  if (!picked || !page.OnKillActive() || !page.OnApply()) return kExitFailure;
-  return Save(profile, path, StoreOptions(profile, page)) ? kExitOk : kExitFailure;
+  return names;
+}
+
+// Other stored values outside their ranges are left as they are (the saver
+// uses them as stored) but worth a word.
+void WarnAboutStoredValuesOutOfRange(IniProfile& profile, const SettingRow& changed) {
+  for (const SettingRow& row : SettingTable()) {
+    const std::string* stored = profile.Find(kConfigSection, row.valueName);
+    if (&row == &changed || stored == nullptr) continue;
+    int value = 0;
+    if (ParseWholeNumber(*stored, value) == WholeNumber::kInRange && value >= row.lower && value <= row.upper) continue;
+    std::fprintf(stderr, "vxf: warning: the stored %s=%s is not a whole number from %d to %d; left as it is\n",
+                 row.valueName, stored->c_str(), row.lower, row.upper);
+  }
+}
+
+// Checks and changes one value; nothing else in the file changes.
+int Set(IniProfile& profile, const std::string& path, const std::string& name, const std::string& value) {
+  const SettingRow* row = FindSetting(name);
+  if (row == nullptr) {
+    std::fprintf(stderr, "vxf: no setting is named %s; the settings are %s\n", name.c_str(), SettingNames().c_str());
+    return kExitUsage;
+  }
+  int number = 0;
+  if (ParseWholeNumber(value, number) != WholeNumber::kInRange || number < row->lower || number > row->upper) {
+    std::fprintf(stderr, "vxf: %s must be a whole number from %d to %d; got %s\n", row->valueName, row->lower,
+                 row->upper, value.c_str());
+    return kExitFailure;
+  }
+  WarnAboutStoredValuesOutOfRange(profile, *row);
+  const bool stored = profile.WriteProfileInt(kConfigSection, row->valueName, number);
+  return Save(profile, path, stored ? std::vector<std::string>() : std::vector<std::string>{row->valueName})
+             ? kExitOk
+             : kExitFailure;
 }
 
 int Files(IniProfile& profile, const std::string& path, const std::vector<std::string>& words) {
@@ -98,6 +112,7 @@ int Files(IniProfile& profile, const std::string& path, const std::vector<std::s
   ConsolePageSite site;
   StdFileOpener files;
   CListPage page(controls, site, files);
+  site.readRefusal = &page.m_readRefusal;
   LoadDesignList(profile, page);
   page.OnInitDialog();
 
@@ -145,6 +160,8 @@ int RunConfig(const std::vector<std::string>& words) {
   IniProfile profile;
   if (!IniProfile::Load(path, profile)) {
     std::fprintf(stderr, "vxf: %s: cannot read the settings file\n", path.c_str());
+    // What the saver shows then: the defaults and the bundled designs.
+    if (command[0] == "show" && command.size() == 1) return Show(profile);
     return kExitFailure;
   }
   if (command[0] == "show" && command.size() == 1) return Show(profile);

@@ -1,5 +1,8 @@
 #include "headless_saver.h"
 
+#include "backends/posix/bundled_designs.h"
+#include "saver/saver_settings.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -58,7 +61,8 @@ bool HeadlessSaver::CreateWindow(int previewWidth) {
   // The process-wide counters start afresh, as in a new process.
   CStitchWnd::ResetProcessCounters();
   m_window = std::make_unique<CStitchWnd>(
-      false, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows});
+      false, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows,
+                              BundledDesigns(kMaxDesignFiles)});
   return m_window->Create(style, rect, 0);
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace mirabo {
+
+enum class WholeNumber { kInRange, kTooLarge, kNotWhole };
+
+// Reads a whole number as the settings take one: blanks around it and a sign
+// allowed. A number too large for an int is still whole (kTooLarge), so that
+// it is told it is out of range rather than not a number.
+WholeNumber ParseWholeNumber(const std::string& text, int& value);
+
+}  // namespace mirabo
