@@ -82,7 +82,8 @@ void BM_WholeDesignToPng(benchmark::State& state) {
     window.m_nColorIndex = 0;
     while (window.DrawStitches(*dc) == 0) {
     }
-    if (!saver.surface.SavePng(path)) std::abort();
+    std::string reason;
+    if (!saver.surface.SavePng(path, reason)) std::abort();
   }
   std::filesystem::remove(path);
 }

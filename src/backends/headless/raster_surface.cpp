@@ -13,6 +13,8 @@ std::unique_ptr<DeviceContext> RasterSurface::OpenDC() {
   return std::make_unique<CairoDeviceContext>(m_surface.get(), kStandardLogPixels);
 }
 
-bool RasterSurface::SavePng(const std::string& path) const { return WritePng(m_surface.get(), path); }
+bool RasterSurface::SavePng(const std::string& path, std::string& reason) const {
+  return WritePng(m_surface.get(), path, reason);
+}
 
 }  // namespace mirabo

@@ -1,4 +1,5 @@
 // vxf: inspects design files and shows what the saver makes of them.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -62,6 +63,9 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit then fails a write like a full disk does, and is
+  // reported, instead of ending the program halfway through a file.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(Usage().c_str(), stdout);
     return mirabo::vxf::kExitOk;

@@ -35,8 +35,9 @@ int RenderOneDesign(const std::string& design, const std::string& output, Screen
   if (!args.ok()) return kExitUsage;
   if (!saver.CreateWindow(0)) return kExitFailure;
   if (!saver.DrawWholeDesign(design)) return kExitFailure;
-  if (!surface.SavePng(output)) {
-    std::fprintf(stderr, "vxf: %s: cannot write the picture\n", output.c_str());
+  std::string reason;
+  if (!surface.SavePng(output, reason)) {
+    std::fprintf(stderr, "vxf: %s: %s\n", output.c_str(), reason.c_str());
     return kExitFailure;
   }
   return kExitOk;
@@ -60,8 +61,9 @@ int RenderFrames(const std::string& config, const std::string& directory, Screen
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06d.png", tick);
     const std::string path = (std::filesystem::path(directory) / name).string();
-    written = surface.SavePng(path);
-    if (!written) std::fprintf(stderr, "vxf: %s: cannot write the picture\n", path.c_str());
+    std::string reason;
+    written = surface.SavePng(path, reason);
+    if (!written) std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), reason.c_str());
   });
   return written ? kExitOk : kExitFailure;
 }

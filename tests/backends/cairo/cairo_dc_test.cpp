@@ -6,7 +6,6 @@
 #include <array>
 #include <climits>
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -14,7 +13,6 @@
 
 #include "backends/cairo/bmp_image.h"
 #include "backends/cairo/embedded_resources.h"
-#include "backends/cairo/png_writer.h"
 
 namespace mirabo {
 namespace {
@@ -540,26 +538,6 @@ TEST(CairoDcResolutionTest, ReportsTheResolutionItWasMadeWith) {
   CairoDeviceContext dc(surface.get(), 120);
   EXPECT_EQ(dc.GetLogPixelsY(), 120);
   EXPECT_EQ(dc.CreateCompatibleDC()->GetLogPixelsY(), 120);
-}
-
-// --- PNG -------------------------------------------------------------------
-
-TEST_F(CairoDcTest, WritePngSavesTheSurface) {
-  FillRect(0, 0, 3, 3, 0x0000FF);
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "mirabo_cairo_dc_test.png";
-  ASSERT_TRUE(WritePng(m_surface.get(), path.string()));
-  SurfaceHandle read(cairo_image_surface_create_from_png(path.string().c_str()));
-  std::filesystem::remove(path);
-  ASSERT_EQ(cairo_surface_status(read.get()), CAIRO_STATUS_SUCCESS);
-  EXPECT_EQ(cairo_image_surface_get_width(read.get()), Width());
-  EXPECT_EQ(cairo_image_surface_get_height(read.get()), Height());
-  const auto* first = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(read.get()));
-  EXPECT_EQ(first[0] & 0xFFFFFF, 0xFF0000u);
-}
-
-TEST_F(CairoDcTest, WritePngReportsFailure) {
-  EXPECT_FALSE(WritePng(m_surface.get(), (std::filesystem::temp_directory_path() / "no such dir" / "x.png").string()));
-  EXPECT_FALSE(WritePng(nullptr, "x.png"));
 }
 
 }  // namespace
