@@ -1,15 +1,30 @@
 #!/bin/sh
-# Fuzzes reading, normalising and preparing designs for the given number of
-# seconds (default 60). Needs the sanitize build (scripts/test.sh makes it).
-# New inputs are kept in build/fuzz-corpus, so longer runs build on earlier ones.
+# Fuzzes for the given number of seconds (default 60), shared among the
+# targets, or given to one: scripts/fuzz.sh SECONDS [design|settings|saver].
+#   design    reading, normalising and preparing design files
+#   settings  settings files through the INI profile, the saver and the sheet
+#   saver     a design and its six settings through a saver run, drawn
+# Needs the sanitize build (scripts/test.sh makes it). New inputs are kept in
+# build/fuzz-corpus/TARGET, so longer runs build on earlier ones.
 set -eu
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-fuzzer=build/sanitize/fuzz/design_fuzzer
-work=build/fuzz-corpus
-mkdir -p "$work"
+targets=${2:-"design settings saver"}
+count=$(echo "$targets" | wc -w)
+share=$((seconds / count))
+[ "$share" -ge 1 ] || share=1
 
-# The largest stitch stream the reader takes is 64,000 pairs; allow a little more.
-"$fuzzer" -max_total_time="$seconds" -max_len=140000 -timeout=10 -print_final_stats=1 \
-  "$work" fuzz/corpus
+for target in $targets; do
+  case $target in
+    design) max_len=140000 ;;  # the largest stream the reader takes is 64,000 pairs
+    settings) max_len=4096 ;;
+    saver) max_len=8192 ;;     # a small design: the run is what is explored
+    *) echo "usage: $0 SECONDS [design|settings|saver]" >&2; exit 2 ;;
+  esac
+  work=build/fuzz-corpus/$target
+  mkdir -p "$work"
+  echo "== fuzzing $target for $share s"
+  "build/sanitize/fuzz/${target}_fuzzer" -max_total_time="$share" -max_len="$max_len" -timeout=10 \
+    -print_final_stats=1 "$work" "fuzz/corpus/$target"
+done

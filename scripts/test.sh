@@ -25,8 +25,8 @@ ctest --preset sanitize -j "$jobs"
 LSAN_OPTIONS="suppressions=$(pwd)/tests/x11/lsan.supp:print_suppressions=0" \
   MIRABO_X11_WORK="$(pwd)/build/x11-tests-sanitize" tests/x11/run-all.sh build/sanitize
 
-echo "== fuzzing the design reader for ${FUZZ_SECONDS:-60} s"
-scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+echo "== fuzzing designs, settings and saver runs for ${FUZZ_SECONDS:-90} s"
+scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
 
 echo "== Windows build (MinGW-w64) and its end-to-end tests under Wine"
 cmake --preset windows >/dev/null

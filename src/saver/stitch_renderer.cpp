@@ -1,5 +1,6 @@
 // Draws a design a few stitches per call, as straight lines in the thread colours.
 #include "geometry/round_to_int.h"
+#include "saver/pen_width.h"
 #include "saver/stitch_wnd.h"
 
 namespace mirabo {
@@ -11,9 +12,18 @@ COLORREF CStitchWnd::CurrentPenColor() const {
 }
 
 int CStitchWnd::DrawStitches(DeviceContext& dc) {
-  const int penWidth = m_bPreview ? 1 : m_nPenSize + 1;
-  DrawingObject pen = dc.CreateSolidPen(penWidth, CurrentPenColor());
+  const int penWidth = m_bPreview ? 1 : PenWidthOf(m_nPenSize);
+  int currentWidth = penWidth;
+  DrawingObject pen = dc.CreateSolidPen(currentWidth, CurrentPenColor());
   const DrawingObject ownPen = dc.SelectObject(pen);
+  auto changePen = [&](int width) {
+    dc.SelectObject(ownPen);
+    dc.DeleteObject(pen);
+    currentWidth = width;
+    pen = dc.CreateSolidPen(currentWidth, CurrentPenColor());
+    dc.SelectObject(pen);
+  };
+  const Rect client = GetNativeWindow() != nullptr ? GetNativeWindow()->GetClientRect() : Rect{};
 
   const CStitchPoint* points = m_pDisplayPoints.get();
   auto scaled = [this](int32_t coordinate) { return TruncateToInt(coordinate * m_dScale); };
@@ -29,15 +39,18 @@ int CStitchWnd::DrawStitches(DeviceContext& dc) {
       // neither start nor end one.
       const CStitchPoint& next = points[m_nNextPoint + 1];
       lastAttribute = next.attribute;
-      if (next.attribute == kAttrStitch) dc.LineTo(scaled(next.x), scaled(next.y));
+      if (next.attribute == kAttrStitch) {
+        // A pen wider than the window is narrowed to what covers the window.
+        const int width = VisiblePenWidth(penWidth, scaled(point.x), scaled(point.y), scaled(next.x),
+                                          scaled(next.y), client.Width(), client.Height());
+        if (width != currentWidth) changePen(width);
+        dc.LineTo(scaled(next.x), scaled(next.y));
+      }
       ++m_nNextPoint;
       if (++stitches == m_nDrawStep) break;
     } else if (point.attribute == kAttrColorChange) {
       if (m_nColorIndex < kMaxColors - 1) ++m_nColorIndex;
-      dc.SelectObject(ownPen);
-      dc.DeleteObject(pen);
-      pen = dc.CreateSolidPen(penWidth, CurrentPenColor());
-      dc.SelectObject(pen);
+      changePen(currentWidth);
       ++m_nNextPoint;
     } else {
       ++m_nNextPoint;  // a jump, or an escape drawn like one

@@ -1,6 +1,8 @@
 // DrawStitches driven directly on a filled display buffer.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -207,7 +209,8 @@ TEST_P(StitchRendererPenTest, WidthIsPenSizePlusOneFullScreenAndOnePixelInThePre
 
 INSTANTIATE_TEST_SUITE_P(Pens, StitchRendererPenTest,
                          testing::Values(PenCase{0, 0, 1}, PenCase{0, 1, 2}, PenCase{0, 2, 3}, PenCase{1, 0, 1},
-                                         PenCase{1, 2, 1}));
+                                         PenCase{1, 2, 1}, PenCase{0, INT_MAX, INT_MAX}, PenCase{0, INT_MIN, INT_MIN + 1},
+                                         PenCase{1, INT_MAX, 1}));
 
 TEST_F(StitchRendererTest, PreviewScalesBothCoordinatesAndCutsTowardZero) {
   m_wnd->m_bPreview = 1;
