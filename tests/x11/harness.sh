@@ -87,6 +87,13 @@ saver_wait_exit() {
   wait "$SAVER_PID"
 }
 
+# saver_ended_with STATUS: the saver ends within 2 s with that exit status.
+saver_ended_with() {
+  wait_until 2 process_ended "$SAVER_PID" || return 1
+  wait "$SAVER_PID"
+  (($? == $1))
+}
+
 # first_thread_shows: the rosette's first stitches are on the screen now.
 first_thread_shows() {
   take_shot || return 1

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The small windows: a missing design file's message before any saver window, the About
-# text for /c and for no argument, the way to the settings for /o; and an unknown switch,
-# which shows nothing.
+# text for /c and for no argument, the way to the settings for /o; an unknown switch, which
+# shows nothing and is named on stderr; the usage for --help.
 source "$(dirname "$0")/harness.sh"
 harness_start
 
@@ -50,8 +50,20 @@ check "a click beside OK leaves it open" stays_true 1 saver_running
 timeout 5 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 30)) click 1
 check "a click on OK closes it and the program ends" saver_wait_exit 2
 
-begin_case "an unknown switch ends at once without a window"
-saver_start sx
-check "the program ends with status 0" saver_wait_exit 2
+begin_case "an unknown switch ends at once with one line and status 2, and no window"
+for argument in sx --bogus -install; do
+  saver_start "$argument"
+  check "'$argument' ends with status 2" saver_ended_with 2
+  check "'$argument' is named in one line on stderr" \
+    test "$(cat "$SAVER_LOG")" == "mirabokun: unknown option $argument (mirabokun --help lists them)"
+done
+check "no window was opened" eval '! window_named MiraboKun'
+
+begin_case "--help and -h print the usage and end with status 0"
+for argument in --help -h; do
+  saver_start "$argument"
+  check "'$argument' ends with status 0" saver_wait_exit 2
+  check "'$argument' prints the usage" grep -q '^usage: mirabokun' "$SAVER_LOG"
+done
 
 harness_finish

@@ -43,6 +43,18 @@ parent_destroy
 check "the saver ends with the window" saver_wait_exit 2
 parent_stop
 
+begin_case "the child follows resizes that come right after the start"
+parent_start "$PREVIEW_WIDTH" "$PREVIEW_HEIGHT"
+saver_start /p "$PARENT_ID"
+# No wait: the first resize may come while the saver is still starting.
+for size in 400x300 300x200 500x350 200x150; do
+  timeout 5 xdotool windowsize "$PARENT_ID" "${size%x*}" "${size#*x}"
+  check "the child has the window's size $size" wait_until 5 eval '[[ $(children_of "$PARENT_ID") == '"$size"' ]]'
+done
+parent_destroy
+check "the saver ends with the window" saver_wait_exit 2
+parent_stop
+
 begin_case "-root without the daemon draws over the whole screen"
 saver_start -root
 check "the background covers the screen" wait_until 10 saver_on_screen
@@ -67,5 +79,16 @@ parent_stop
 begin_case "/p with a window that does not exist ends quietly"
 saver_start /p 12345
 check "the saver ends at once with status 0" saver_wait_exit 2
+
+begin_case "ids no X window can have end quietly, not in the root window cut to 32 bits"
+root_id=$(timeout 5 xwininfo -root | awk '/Window id:/ { print $4 }')
+beyond=$((0x100000000 + root_id))
+for arguments in "/p $beyond" "-window-id $beyond" "-window-id $(printf '0x%x' "$beyond")"; do
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  saver_start $arguments
+  check "'$arguments' ends at once with status 0" saver_wait_exit 2
+done
+XSCREENSAVER_WINDOW=$beyond saver_start -root
+check "XSCREENSAVER_WINDOW=$beyond with -root does not draw into that id" saver_wait_exit 2
 
 harness_finish

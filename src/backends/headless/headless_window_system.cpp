@@ -14,18 +14,20 @@ class HeadlessWindowSystem::Native : public NativeWindow {
     m_system.m_sink.Record(event);
     m_needsErase = true;
   }
-  bool SetTimer(int /*id*/, int periodMs) override {
-    m_timerPeriod = periodMs;
+  // Ticks come from RunTicks, one per call whatever the period: any period
+  // runs the timer, as on Windows and X, where one under 10 ms is 10 ms.
+  bool SetTimer(int /*id*/, int /*periodMs*/) override {
+    m_timerRunning = true;
     return true;
   }
-  void KillTimer(int /*id*/) override { m_timerPeriod = 0; }
+  void KillTimer(int /*id*/) override { m_timerRunning = false; }
   void PostClose() override { m_closeRequested = true; }
 
   HeadlessWindowSystem& m_system;
   Rect m_client;
   bool m_needsErase = true;  // the first paint erases
   bool m_closeRequested = false;
-  int m_timerPeriod = 0;
+  bool m_timerRunning = false;
 };
 
 HeadlessWindowSystem::HeadlessWindowSystem(ClientSurface& surface, TraceSink& sink)
@@ -58,7 +60,7 @@ void HeadlessWindowSystem::PaintIfInvalid() {
 }
 
 void HeadlessWindowSystem::RunTicks(int ticks, const std::function<void(int)>& afterTick) {
-  for (int i = 0; i < ticks && m_window != nullptr && m_native->m_timerPeriod > 0; ++i) {
+  for (int i = 0; i < ticks && m_window != nullptr && m_native->m_timerRunning; ++i) {
     PaintIfInvalid();
     TraceEvent event;
     event.kind = TraceEvent::Kind::kTick;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "backends/x11/x11_message_box.h"
+#include "backends/x11/xscreensaver_arguments.h"
 
 namespace mirabo {
 
@@ -37,7 +38,7 @@ bool X11AppShell::FileExists(const std::string& path) {
 bool X11AppShell::GetParentClientRect(uintptr_t parent, Rect& client) {
   XWindowAttributes attributes{};
   // A window that does not exist fails here; our error handler keeps quiet.
-  if (!XGetWindowAttributes(m_windows.connection().display(), static_cast<::Window>(parent), &attributes)) {
+  if (!IsXWindowId(parent) || !XGetWindowAttributes(m_windows.connection().display(), static_cast<::Window>(parent), &attributes)) {
     return false;
   }
   client = Rect{0, 0, attributes.width, attributes.height};

@@ -16,6 +16,7 @@
 #include "backends/x11/focus_loss.h"
 #include "backends/x11/tick_schedule.h"
 #include "backends/x11/x11_pixel_target.h"
+#include "backends/x11/xscreensaver_arguments.h"
 
 namespace mirabo {
 
@@ -140,9 +141,12 @@ void X11WindowSystem::RemoveEventTarget(::Window window) { m_targets.erase(windo
 void X11WindowSystem::SetMainWindow(Window* window) { m_mainWindow = window; }
 
 bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const Rect& rect, uintptr_t parent) {
-  if (rect.Width() <= 0 || rect.Height() <= 0) return false;
+  if (rect.Width() <= 0 || rect.Height() <= 0 || !IsXWindowId(parent)) return false;
   const bool fullScreen = (style & kWindowPopup) != 0;
   const ::Window parentId = parent != 0 ? static_cast<::Window>(parent) : m_connection.Root();
+  // The child follows its parent's size, and learns when the parent goes:
+  // from before the child exists, so that no resize in between is missed.
+  if (parent != 0) XSelectInput(m_display, parentId, StructureNotifyMask);
 
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;  // the erase handler paints the background
@@ -177,9 +181,14 @@ bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const R
   }
   CallHandler(window, &Window::OnSize, rect.Width(), rect.Height());
   if (parent != 0) {
-    // The child follows its parent's size, and learns when the parent goes.
-    XSelectInput(m_display, parentId, StructureNotifyMask);
     m_childOfParent[parentId] = id;
+    // A resize since the caller read the parent's size came before our
+    // events were selected: take the size it has now.
+    XWindowAttributes now{};
+    if (XGetWindowAttributes(m_display, parentId, &now) && (now.width != rect.Width() || now.height != rect.Height())) {
+      XResizeWindow(m_display, id, static_cast<unsigned>(std::max(1, now.width)),
+                    static_cast<unsigned>(std::max(1, now.height)));
+    }
   }
   if (style & kWindowVisible) XMapRaised(m_display, id);
   XFlush(m_display);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/match_switch.h"
 #include "app/saver_app.h"
 #include "backends/posix/bundled_designs.h"
 #include "backends/posix/ini_profile.h"
@@ -23,9 +24,42 @@ namespace {
 
 constexpr const char* kApplicationTitle = "MiraboKun";
 
+constexpr const char* kUsage =
+    "usage: mirabokun [/s | /p ID | /c | /o]\n"
+    "       mirabokun [-root | -window-id ID]\n"
+    "\n"
+    "  /s             full screen, until a key, a click, a move of the mouse or another window\n"
+    "                 taking the focus\n"
+    "  /p ID          inside the X window ID (decimal), filling it, until it goes\n"
+    "  /c, no option  the About text\n"
+    "  /o             how to change the settings (with vxf config)\n"
+    "  -root          into the X screensaver daemon's window ($XSCREENSAVER_WINDOW), else the\n"
+    "                 root window; also --root\n"
+    "  -window-id ID  into the X window ID (decimal or 0x...); also --window-id\n"
+    "\n"
+    "The settings file is $XDG_CONFIG_HOME/mirabokun/MiraboKun.ini (see vxf config).\n";
+
+// The daemon's options, in either spelling, or a mode switch.
+bool IsKnownOption(const std::string& argument) {
+  for (const char* option : {"-root", "--root", "-window-id", "--window-id"}) {
+    if (argument == option) return true;
+  }
+  return mirabo::IsModeSwitch(argument);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> given(argv + 1, argv + argc);
+  if (!given.empty() && (given[0] == "--help" || given[0] == "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!given.empty() && !IsKnownOption(given[0])) {
+    std::fprintf(stderr, "mirabokun: unknown option %s (mirabokun --help lists them)\n", given[0].c_str());
+    return 2;
+  }
+
   mirabo::X11Connection connection;
   if (!connection.IsOpen()) {
     std::fputs("mirabokun: no X display to show the saver on (DISPLAY is not set or does not answer)\n", stderr);
@@ -50,8 +84,8 @@ int main(int argc, char** argv) {
                                           messages, windows, mirabo::BundledDesigns(mirabo::kMaxDesignFiles)};
   mirabo::CSaverApp app(services, shell);
 
-  const std::vector<std::string> arguments = mirabo::MapXScreensaverArguments(
-      std::vector<std::string>(argv + 1, argv + argc), std::getenv("XSCREENSAVER_WINDOW"), connection.Root());
+  const std::vector<std::string> arguments =
+      mirabo::MapXScreensaverArguments(given, std::getenv("XSCREENSAVER_WINDOW"), connection.Root());
   // False: the About box has been shown, a check failed, or no window could
   // be made; the program never runs without a window.
   if (!app.InitInstance(arguments)) return 0;

@@ -22,7 +22,13 @@ TEST(XScreensaverArgumentsTest, MapsTheDaemonsConventionsOntoThePreviewSwitch) {
   const Case cases[] = {
       {{"-root"}, nullptr, {"/p", "483"}},
       {{"-root"}, "0x2a", {"/p", "42"}},            // the daemon's own window
-      {{"-root"}, "junk", {"/p", "483"}},           // a variable that names nothing
+      {{"-root"}, "junk", {"/p", "junk"}},          // a variable that names nothing: refused
+      {{"-root"}, "4294968579", {"/p", "4294968579"}},  // 2^32 + the root: no X window id
+      {{"--root"}, nullptr, {"/p", "483"}},         // the daemon's spelling
+      {{"--root"}, "0x2a", {"/p", "42"}},
+      {{"--window-id", "0x1F"}, nullptr, {"/p", "31"}},
+      {{"-window-id", "0x100000000"}, nullptr, {"/p", "0x100000000"}},
+      {{}, "4294968579", {"/p", "4294968579"}},
       {{"-window-id", "0x1F"}, nullptr, {"/p", "31"}},
       {{"-window-id", "77"}, "0x2a", {"/p", "77"}},  // an explicit window wins
       {{"-install", "-window-id", "5"}, nullptr, {"/p", "5"}},
@@ -45,7 +51,9 @@ TEST(XScreensaverArgumentsTest, WindowIdsAreDecimalOrHexadecimal) {
   EXPECT_EQ(ParseWindowId("4194311"), 4194311u);
   EXPECT_EQ(ParseWindowId("0x400007"), 0x400007u);
   EXPECT_EQ(ParseWindowId("0XABC"), 0xABCu);
-  for (const char* bad : {"", "0", "0x", "-5", "12a", " 12", "0x-1", "99999999999999999999999"}) {
+  EXPECT_EQ(ParseWindowId("0x1FFFFFFF"), 0x1FFFFFFFu);
+  for (const char* bad : {"", "0", "0x", "-5", "12a", " 12", "0x-1", "99999999999999999999999", "0x20000000",
+                          "4294968589"}) {
     EXPECT_FALSE(ParseWindowId(bad).has_value()) << bad;
   }
 }
