@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "geometry/round_to_int.h"
 #include "saver/saver_texts.h"
 #include "saver/stitch_wnd.h"
 
@@ -62,7 +63,10 @@ void CStitchWnd::OnTimer(int /*id*/) {
       GetNativeWindow()->InvalidateAndErase();
     }
   } else if (s_nHoldCount != 0) {
-    if (--s_nHoldCount == 0) {
+    // A negative stored HoldTime counts down through the 32-bit wrap, as the
+    // counter always has; explicitly, not by overflow.
+    s_nHoldCount = Wrap32(int64_t{s_nHoldCount} - 1);
+    if (s_nHoldCount == 0) {
       if (m_bPreview) {
         GetNativeWindow()->InvalidateAndErase();
       } else {
