@@ -23,8 +23,11 @@ for target in $targets; do
     *) echo "usage: $0 SECONDS [design|settings|saver]" >&2; exit 2 ;;
   esac
   work=build/fuzz-corpus/$target
-  mkdir -p "$work"
+  artifacts=build/fuzz-artifacts/$target/
+  mkdir -p "$work" "$artifacts"
   echo "== fuzzing $target for $share s"
-  "build/sanitize/fuzz/${target}_fuzzer" -max_total_time="$share" -max_len="$max_len" -timeout=10 \
-    -print_final_stats=1 "$work" "fuzz/corpus/$target"
+  # Drawing text loads fontconfig, which keeps its caches for good.
+  LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan_fontconfig.supp:print_suppressions=0" \
+    "build/sanitize/fuzz/${target}_fuzzer" -max_total_time="$share" -max_len="$max_len" -timeout=10 \
+    -artifact_prefix="$artifacts" -print_final_stats=1 "$work" "fuzz/corpus/$target"
 done

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "backends/cairo/bitmap_resources.h"
@@ -23,6 +24,20 @@ SurfaceHandle SurfaceFromImage(const BmpImage& image) {
     for (int x = 0; x < pixels.Width(); ++x) pixels.Set(x, y, image.At(x, y));
   }
   return surface;
+}
+
+SurfaceHandle CopyOfImage(cairo_surface_t* image) {
+  cairo_surface_flush(image);
+  const int width = cairo_image_surface_get_width(image);
+  const int height = cairo_image_surface_get_height(image);
+  SurfaceHandle copy(cairo_image_surface_create(cairo_image_surface_get_format(image), width, height));
+  // The same format and width give the same stride.
+  const int stride = cairo_image_surface_get_stride(image);
+  if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS) return copy;
+  std::memcpy(cairo_image_surface_get_data(copy.get()), cairo_image_surface_get_data(image),
+              static_cast<size_t>(stride) * static_cast<size_t>(height));
+  cairo_surface_mark_dirty(copy.get());
+  return copy;
 }
 
 // Clips one axis of a copy to both surfaces, moving the other start along.
@@ -99,7 +114,12 @@ DrawingObject CairoDeviceContext::CreateFontObject(const FontDescription& font) 
 DrawingObject CairoDeviceContext::LoadBitmapResource(int resourceId) {
   const BmpImage* image = FindBitmapResource(resourceId);
   if (image == nullptr) return {};
-  return m_objects->AddBitmap(SurfaceFromImage(*image));
+  // Decoded once, and copied for each load: a loaded bitmap is the caller's
+  // to draw into, and the logo is loaded for every design.
+  static std::map<const BmpImage*, SurfaceHandle> decoded;
+  SurfaceHandle& surface = decoded[image];
+  if (!surface) surface = SurfaceFromImage(*image);
+  return m_objects->AddBitmap(CopyOfImage(surface.get()));
 }
 
 PixelTarget& CairoDeviceContext::Pixels() {
