@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mirabo {
 
@@ -21,6 +22,10 @@ class FileOpener {
   virtual ~FileOpener() = default;
   // Null when the file cannot be opened. `path` is UTF-8.
   virtual std::unique_ptr<InputFile> OpenForReading(const std::string& path) = 0;
+  // True when `path` is a folder, with the design files (.vxf in any case)
+  // directly in it, sorted by name without regard to case. A platform
+  // without folders of designs has none.
+  virtual bool ListDesignFolder(const std::string& /*path*/, std::vector<std::string>& /*designs*/) { return false; }
 };
 
 }  // namespace mirabo

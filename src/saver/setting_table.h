@@ -28,7 +28,11 @@ struct SettingRow {
   std::span<const int> radioIds;  // a radio group's buttons in code order
   int editId;                     // a number box and its up-down control
   int spinId;
-  const char* description;  // one line for the command line's help
+  const char* description;  // what it sets, for the command lines' help
+  // The Linux programs' option for it (--flag VALUE): a radio group takes one
+  // word per code, in code order; a number box its range as stored.
+  const char* flag;
+  std::span<const char* const> flagWords;
 };
 
 // Every row, in SettingId order.
@@ -36,6 +40,12 @@ std::span<const SettingRow> SettingTable();
 const SettingRow& Setting(SettingId id);
 // The row whose value name matches without regard to case; null for none.
 const SettingRow* FindSetting(const std::string& valueName);
+
+// The values an option takes, as its help shows them: "1|2|3" or "30..100".
+std::string FlagValues(const SettingRow& row);
+// The stored value an option's word or number stands for; false when the
+// text is none of the row's values.
+bool ParseFlagValue(const SettingRow& row, const std::string& text, int& value);
 
 // A stored value, or the row's default when it is missing. Used as stored,
 // without range checks.

@@ -1,6 +1,7 @@
 #include "backends/posix/bundled_designs.h"
 
-#include <algorithm>
+#include "backends/posix/design_folder.h"
+
 #include <filesystem>
 
 namespace mirabo {
@@ -26,11 +27,7 @@ std::string FindBundledDesignDir(const std::vector<std::string>& candidates) {
 
 std::vector<std::string> ListDesigns(const std::string& dir, size_t limit) {
   std::vector<std::string> designs;
-  std::error_code error;
-  for (fs::directory_iterator entry(dir, error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->path().extension() == ".vxf" && entry->is_regular_file(error)) designs.push_back(entry->path().string());
-  }
-  std::sort(designs.begin(), designs.end());
+  ListDesignFolder(dir, designs);
   if (designs.size() > limit) designs.resize(limit);
   return designs;
 }

@@ -1,5 +1,7 @@
 #include "backends/posix/std_file_opener.h"
 
+#include "backends/posix/design_folder.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +56,10 @@ std::unique_ptr<InputFile> StdFileOpener::OpenForReading(const std::string& path
     return nullptr;
   }
   return std::make_unique<StdInputFile>(file);
+}
+
+bool StdFileOpener::ListDesignFolder(const std::string& path, std::vector<std::string>& designs) {
+  return mirabo::ListDesignFolder(path, designs);
 }
 
 }  // namespace mirabo

@@ -9,6 +9,7 @@ namespace mirabo {
 class StdFileOpener : public FileOpener {
  public:
   std::unique_ptr<InputFile> OpenForReading(const std::string& path) override;
+  bool ListDesignFolder(const std::string& path, std::vector<std::string>& designs) override;
 };
 
 }  // namespace mirabo

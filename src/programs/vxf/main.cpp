@@ -40,7 +40,8 @@ std::string Usage() {
   for (const mirabo::SettingRow& row : mirabo::SettingTable()) {
     char line[160];
     const std::string name = row.valueName + std::string(" ") + std::to_string(row.lower) + "-" + std::to_string(row.upper);
-    std::snprintf(line, sizeof line, "             %-16s %s\n", name.c_str(), row.description);
+    const std::string codes = row.flagWords.empty() ? "" : "; codes for " + mirabo::FlagValues(row);
+    std::snprintf(line, sizeof line, "             %-16s %s%s\n", name.c_str(), row.description, codes.c_str());
     text += line;
   }
   return text;

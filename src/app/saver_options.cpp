@@ -1,0 +1,82 @@
+#include "app/saver_options.h"
+
+#include <cstdio>
+
+namespace mirabo {
+namespace {
+
+// "--name" or "-name" without its dashes; empty for anything else.
+std::string OptionName(const std::string& argument) {
+  if (argument.size() > 2 && argument.compare(0, 2, "--") == 0) return argument.substr(2);
+  if (argument.size() > 1 && argument[0] == '-') return argument.substr(1);
+  return "";
+}
+
+const SettingRow* SettingOfFlag(const std::string& name) {
+  for (const SettingRow& row : SettingTable()) {
+    if (name == row.flag) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ParseSaverOptions(const std::vector<std::string>& arguments, SaverOptions& options, std::string& error) {
+  options = SaverOptions();
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    std::string name = OptionName(arguments[i]);
+    std::string value;
+    const size_t equals = name.find('=');
+    const bool inline_value = equals != std::string::npos;
+    if (inline_value) {
+      value = name.substr(equals + 1);
+      name.resize(equals);
+    }
+    const SettingRow* row = SettingOfFlag(name);
+    if (row == nullptr && name != "designs") {
+      // The daemon's frame rate and colormap options have nothing to act on.
+      if (name != "fps" && name != "install") options.rest.push_back(arguments[i]);
+      continue;
+    }
+    if (!inline_value) {
+      if (i + 1 == arguments.size()) {
+        error = "--" + name + " needs a value";
+        return false;
+      }
+      value = arguments[++i];
+    }
+    if (row == nullptr) {
+      if (value.empty()) {
+        error = "--designs needs a file or a folder";
+        return false;
+      }
+      options.designs.push_back(value);
+      continue;
+    }
+    int stored = 0;
+    if (!ParseFlagValue(*row, value, stored)) {
+      error = "--" + name + " takes " + FlagValues(*row) + "; got " + value;
+      return false;
+    }
+    options.settings.emplace_back(row->id, stored);
+  }
+  return true;
+}
+
+std::string SaverOptionsHelp() {
+  std::string help;
+  char line[200];
+  for (const SettingRow& row : SettingTable()) {
+    const std::string option = "--" + std::string(row.flag) + " " + FlagValues(row);
+    std::snprintf(line, sizeof line, "  %-24s %s (%s)\n", option.c_str(), row.description, row.valueName);
+    help += line;
+  }
+  std::snprintf(line, sizeof line, "  %-24s %s\n", "--designs PATH",
+                "a design file, or a folder whose .vxf files are shown (twenty at most, chosen at random);");
+  help += line;
+  std::snprintf(line, sizeof line, "  %-24s %s\n", "", "repeatable; takes the place of the settings' design list");
+  help += line;
+  return help;
+}
+
+}  // namespace mirabo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "saver/setting_table.h"
+
+namespace mirabo {
+
+// The Linux programs' options besides the mode: the settings for this run
+// (--thickness 2, --tick 5, ...; one dash or two, "--name VALUE" or
+// "--name=VALUE"), the designs (--designs PATH, repeatable), and options of
+// the X screensaver daemon that mean nothing here (--fps, --install).
+struct SaverOptions {
+  std::vector<std::pair<SettingId, int>> settings;  // stored values, in the order given
+  std::vector<std::string> designs;                 // files and folders
+  std::vector<std::string> rest;                    // the mode and the daemon's window options
+};
+
+// Takes the options out of `arguments`. False with one line in `error`
+// (naming the option, what it takes and what it got) for a value that is
+// missing, malformed or out of range.
+bool ParseSaverOptions(const std::vector<std::string>& arguments, SaverOptions& options, std::string& error);
+
+// The options' lines of the usage, one a setting from the table, then
+// --designs.
+std::string SaverOptionsHelp();
+
+}  // namespace mirabo
