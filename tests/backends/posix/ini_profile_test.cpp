@@ -134,7 +134,8 @@ TEST_P(IniProfileEditTest, ChangesOnlyTheLineOfTheValue) {
   ASSERT_TRUE(profile.WriteProfileString(c.section, c.name, c.value));
   EXPECT_EQ(profile.ToText(), c.after);
   // What is held is what the file will give back.
-  const std::string* reread = IniProfile::FromText(profile.ToText()).Find(c.section, c.name);
+  const IniProfile saved = IniProfile::FromText(profile.ToText());
+  const std::string* reread = saved.Find(c.section, c.name);
   ASSERT_NE(reread, nullptr);
   EXPECT_EQ(*reread, *profile.Find(c.section, c.name));
 }
