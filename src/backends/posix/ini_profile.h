@@ -1,9 +1,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "backends/posix/ini_document.h"
 #include "platform/profile.h"
 
 namespace mirabo {
@@ -11,40 +10,46 @@ namespace mirabo {
 // Settings in an INI file laid out like the registry branch: [Config] and
 // [Display File List] sections of Name=Value lines. As in the registry,
 // section and value names match without regard to case; `File01=` is a value
-// that is present and empty, and blanks around a value are dropped.
+// that is present and empty, and blanks around a value are dropped. The file
+// is kept as its user wrote it: writing a value changes that value's line
+// and nothing else.
 class IniProfile : public Profile {
  public:
   IniProfile() = default;
 
   // Parses INI text (UTF-8, an optional byte order mark).
   static IniProfile FromText(const std::string& text);
-  // Reads a file; false when it exists but cannot be read. A missing file
-  // gives an empty profile (every value takes its default).
-  static bool Load(const std::string& path, IniProfile& profile);
-  // The sections and values as INI text.
+  // Reads a file. A missing file gives an empty profile (every value takes
+  // its default). False when the file cannot be read or is not a regular
+  // file, with the reason in a short phrase that reads after the path
+  // ("is a directory, not a settings file").
+  static bool Load(const std::string& path, IniProfile& profile, std::string* reason = nullptr);
+  // The text as loaded, with the values set since.
   std::string ToText() const;
-  // Writes the file whole or not at all (a temporary file, then a rename),
-  // creating its folder; false when it cannot be written.
-  bool Save(const std::string& path) const;
+  // Replaces the file whole or not at all, following a symbolic link to its
+  // target and keeping the file's mode and owner; creates a missing file and
+  // its folder. False, with the reason as for Load ("cannot be written: No
+  // space left on device"), when it cannot; the old file is then untouched
+  // (unless only the final sync of its folder failed).
+  bool Save(const std::string& path, std::string* reason = nullptr) const;
 
   int GetProfileInt(const std::string& section, const std::string& name, int defaultValue) override;
   std::string GetProfileString(const std::string& section, const std::string& name,
                                const std::string& defaultValue) override;
-  // Change the text in memory (never failing); Save puts it on disk.
+  // Change the text in memory; Save puts it on disk. False, with nothing
+  // changed, for a name or value that a line cannot hold (a line break or
+  // NUL).
   bool WriteProfileInt(const std::string& section, const std::string& name, int value) override;
   bool WriteProfileString(const std::string& section, const std::string& name, const std::string& value) override;
 
   // The stored text of a value, or null when the value is missing.
   const std::string* Find(const std::string& section, const std::string& name) const;
-  // Sets a value, adding its section and name where they are missing.
-  void SetValue(const std::string& section, const std::string& name, const std::string& value);
+  // Sets a value, adding its section and name where they are missing; false
+  // as for WriteProfileString.
+  bool SetValue(const std::string& section, const std::string& name, const std::string& value);
 
  private:
-  struct Section {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> values;
-  };
-  std::vector<Section> m_sections;
+  IniDocument m_document;
 };
 
 }  // namespace mirabo

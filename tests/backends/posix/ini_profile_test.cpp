@@ -98,6 +98,150 @@ TEST(IniProfileFindTest, TellsMissingFromEmpty) {
   EXPECT_EQ(profile.Find("Display File List", "File02"), nullptr);
 }
 
+// The settings file of the README, as a user would keep it.
+const std::string kCommentedFile =
+    "; MiraboKun settings\n"
+    "# written by hand\n"
+    "\n"
+    "[Config]\n"
+    "PenSize=1\n"
+    "  HoldTime =  100 \t\n"
+    "Colour=blue\n"
+    "a line of its own\n"
+    "\n"
+    "; the list\n"
+    "[Display File List]\n"
+    "File01=a.vxf\n"
+    "[Mine]\n"
+    "Key=Value\n";
+
+struct EditCase {
+  const char* label;
+  std::string before;
+  const char* section;
+  const char* name;
+  std::string value;
+  std::string after;
+
+  friend void PrintTo(const EditCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class IniProfileEditTest : public testing::TestWithParam<EditCase> {};
+
+TEST_P(IniProfileEditTest, ChangesOnlyTheLineOfTheValue) {
+  const EditCase& c = GetParam();
+  IniProfile profile = IniProfile::FromText(c.before);
+  ASSERT_TRUE(profile.WriteProfileString(c.section, c.name, c.value));
+  EXPECT_EQ(profile.ToText(), c.after);
+  // What is held is what the file will give back.
+  const IniProfile saved = IniProfile::FromText(profile.ToText());
+  const std::string* reread = saved.Find(c.section, c.name);
+  ASSERT_NE(reread, nullptr);
+  EXPECT_EQ(*reread, *profile.Find(c.section, c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IniProfileEditTest,
+    testing::Values(
+        EditCase{"CommentsAndUnknownLinesStay", kCommentedFile, "Config", "PenSize", "2",
+                 "; MiraboKun settings\n# written by hand\n\n[Config]\nPenSize=2\n  HoldTime =  100 \t\n"
+                 "Colour=blue\na line of its own\n\n; the list\n[Display File List]\nFile01=a.vxf\n"
+                 "[Mine]\nKey=Value\n"},
+        EditCase{"BlanksAroundTheValueStay", kCommentedFile, "config", "HOLDTIME", "200",
+                 "; MiraboKun settings\n# written by hand\n\n[Config]\nPenSize=1\n  HoldTime =  200 \t\n"
+                 "Colour=blue\na line of its own\n\n; the list\n[Display File List]\nFile01=a.vxf\n"
+                 "[Mine]\nKey=Value\n"},
+        EditCase{"SameValueLeavesTheLine", kCommentedFile, "Config", "HoldTime", "100", kCommentedFile},
+        EditCase{"AddedAfterTheSectionsLastLineBeforeTheNextOnesComments", kCommentedFile, "Config", "DrawSpeed",
+                 "4",
+                 "; MiraboKun settings\n# written by hand\n\n[Config]\nPenSize=1\n  HoldTime =  100 \t\n"
+                 "Colour=blue\na line of its own\nDrawSpeed=4\n\n; the list\n[Display File List]\nFile01=a.vxf\n"
+                 "[Mine]\nKey=Value\n"},
+        EditCase{"AddedToTheLastSection", kCommentedFile, "Mine", "Other", "x", kCommentedFile + "Other=x\n"},
+        EditCase{"MissingSectionAddedAtTheEnd", kCommentedFile, "Extra", "Name", "v",
+                 kCommentedFile + "\n[Extra]\nName=v\n"},
+        EditCase{"EmptyTextGetsTheSection", "", "Config", "DrawSpeed", "4", "[Config]\nDrawSpeed=4\n"},
+        EditCase{"SectionAfterCommentOnly", "; nothing yet\n", "Config", "DrawSpeed", "4",
+                 "; nothing yet\n\n[Config]\nDrawSpeed=4\n"},
+        EditCase{"SectionAfterALastLineWithoutEnding", "[Other]\nx=1", "Config", "DrawSpeed", "4",
+                 "[Other]\nx=1\n\n[Config]\nDrawSpeed=4\n"},
+        EditCase{"CrLfFileGetsCrLfLines", "[Config]\r\nHoldTime=5\r\n", "Config", "DrawSpeed", "4",
+                 "[Config]\r\nHoldTime=5\r\nDrawSpeed=4\r\n"},
+        EditCase{"CrLfLineKeepsItsEnding", "[Config]\r\nHoldTime=5\r\nPenSize=1\r\n", "Config", "HoldTime", "50",
+                 "[Config]\r\nHoldTime=50\r\nPenSize=1\r\n"},
+        EditCase{"CrLfSectionAdded", "[Config]\r\nHoldTime=5\r\n", "Display File List", "File01", "a.vxf",
+                 "[Config]\r\nHoldTime=5\r\n\r\n[Display File List]\r\nFile01=a.vxf\r\n"},
+        EditCase{"NoFinalLineEndingStaysWithout", "[Config]\nHoldTime=5", "Config", "DrawSpeed", "4",
+                 "[Config]\nHoldTime=5\nDrawSpeed=4"},
+        EditCase{"ByteOrderMarkStays", "\xEF\xBB\xBF[Config]\nHoldTime=5\n", "Config", "HoldTime", "6",
+                 "\xEF\xBB\xBF[Config]\nHoldTime=6\n"},
+        EditCase{"EmptyValueFilled", "[Display File List]\nFile01=a.vxf\nFile02=   \n", "Display File List",
+                 "File02", "b.vxf", "[Display File List]\nFile01=a.vxf\nFile02=   b.vxf\n"},
+        EditCase{"ValueEmptied", "[Display File List]\nFile01=a.vxf\n", "Display File List", "File01", "",
+                 "[Display File List]\nFile01=\n"},
+        EditCase{"FirstOfDuplicatesChanged", "[Config]\nHoldTime=1\n[config]\nHoldTime=2\n", "Config", "HoldTime",
+                 "9", "[Config]\nHoldTime=9\n[config]\nHoldTime=2\n"},
+        EditCase{"AddedToTheFirstOfRepeatedSections", "[Config]\nA=1\n[Other]\n[config]\nB=2\n", "Config", "C",
+                 "3", "[Config]\nA=1\nC=3\n[Other]\n[config]\nB=2\n"},
+        EditCase{"ValueBeforeAnySectionIsNotTheOne", "HoldTime=1\n[Config]\n", "Config", "HoldTime", "9",
+                 "HoldTime=1\n[Config]\nHoldTime=9\n"},
+        EditCase{"CommentedOutValueIsNotTheOne", "[Config]\n;HoldTime=1\n", "Config", "HoldTime", "9",
+                 "[Config]\nHoldTime=9\n;HoldTime=1\n"}),
+    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.label); });
+
+TEST(IniProfileTextTest, ParsedTextComesBackByteForByte) {
+  const std::string texts[] = {
+      kCommentedFile,
+      "\xEF\xBB\xBF; bom\r\n[Config]\r\nHoldTime=5\r\n",
+      "[Config]\nMixed=1\r\nEndings=2\n\n\r\n",
+      "lone\rreturns\r[Config]\rA=1\r",
+      "no section=1\n  \t\n[Config]\nA=1",
+      std::string("[Config]\nNul=a\0b\n", 18),
+      "\n\n\n",
+  };
+  for (const std::string& text : texts) EXPECT_EQ(IniProfile::FromText(text).ToText(), text);
+}
+
+struct RefusedCase {
+  const char* label;
+  std::string section;
+  std::string name;
+  std::string value;
+
+  friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class IniProfileRefusalTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(IniProfileRefusalTest, RefusesWhatALineCannotHoldAndChangesNothing) {
+  const RefusedCase& c = GetParam();
+  IniProfile profile = IniProfile::FromText(kCommentedFile);
+  EXPECT_FALSE(profile.WriteProfileString(c.section, c.name, c.value));
+  EXPECT_FALSE(profile.SetValue(c.section, c.name, c.value));
+  EXPECT_EQ(profile.ToText(), kCommentedFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, IniProfileRefusalTest,
+    testing::Values(
+        // A design file's name that would rewrite another setting.
+        RefusedCase{"NewlineInAFileName", "Display File List", "File01", "evil\n[Config]\nHoldTime=7\n.vxf"},
+        RefusedCase{"NewlineInANewValue", "Display File List", "File02", "a\nb.vxf"},
+        RefusedCase{"CarriageReturnInAValue", "Display File List", "File01", "a\rb.vxf"},
+        RefusedCase{"TrailingCarriageReturn", "Config", "HoldTime", "5\r"},
+        RefusedCase{"NulInAValue", "Display File List", "File01", std::string("a\0b.vxf", 7)},
+        RefusedCase{"NewlineInAName", "Config", "Hold\nTime", "5"},
+        RefusedCase{"NulInAName", "Config", std::string("Hold\0Time", 9), "5"},
+        RefusedCase{"NewlineInASection", "New\nSection", "Name", "5"},
+        RefusedCase{"CarriageReturnInASection", "Config\r", "Name", "5"},
+        // Names that would read back as something else.
+        RefusedCase{"EqualsInAName", "Config", "Hold=Time", "5"},
+        RefusedCase{"NameWithOuterBlanks", "Config", " HoldTime", "5"},
+        RefusedCase{"NameReadAsAComment", "Config", ";HoldTime", "5"},
+        RefusedCase{"NameAndValueReadAsASection", "Config", "[x", "y]"},
+        RefusedCase{"SectionWithOuterBlanks", " Extra", "Name", "5"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.label); });
+
 // A folder of its own for the running test; the random part keeps
 // concurrent runs (two build trees, ctest -j) apart.
 std::filesystem::path FreshTempDir(const std::string& prefix) {
