@@ -32,6 +32,12 @@ class VxfConfigTest : public testing::Test {
     return test::RunProgram(VXF_EXECUTABLE, words, m_dir);
   }
   std::string Settings() const { return test::ReadWholeFile(m_ini); }
+  // A copy of the design under another name in the test's folder.
+  std::string WriteDesignNamed(const std::string& name) const {
+    const std::string path = (m_dir / name).string();
+    test::WriteWholeFile(path, test::ReadWholeFile(m_design));
+    return path;
+  }
 
   std::filesystem::path m_dir;
   std::string m_ini;
@@ -161,11 +167,21 @@ TEST_F(VxfConfigTest, AnUnreadableSettingsPathIsReportedAndShowGivesWhatTheSaver
   std::filesystem::create_directories(m_ini);  // a folder where the file should be
   const test::RunResult shown = Config({"show"});
   EXPECT_EQ(shown.exitCode, 0);
-  EXPECT_EQ(shown.err, "vxf: " + m_ini + ": cannot read the settings file\n");
+  EXPECT_EQ(shown.err, "vxf: " + m_ini + ": is a directory, not a settings file\n");
   EXPECT_NE(shown.out.find("HoldTime=100\n"), std::string::npos);
   EXPECT_NE(shown.out.find("File01=" SAMPLE_DESIGN_DIR "/"), std::string::npos) << shown.out;
   EXPECT_EQ(Config({"set", "HoldTime", "200"}).exitCode, 1);
   EXPECT_TRUE(std::filesystem::is_directory(m_ini));
+}
+
+TEST_F(VxfConfigTest, AFileNameWithALineBreakIsNotStoredAndChangesNothing) {
+  ASSERT_EQ(Config({"set", "HoldTime", "200"}).exitCode, 0);
+  const std::string before = Settings();
+  const std::string evil = WriteDesignNamed("evil\n[Config]\nHoldTime=7\n.vxf");
+  const test::RunResult result = Config({"files", "add", evil});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "vxf: Display File List\\File01 cannot be stored: a value cannot hold a line break or a NUL\n");
+  EXPECT_EQ(Settings(), before);
 }
 
 TEST_F(VxfConfigTest, TwentyOneFilesAreTooMany) {

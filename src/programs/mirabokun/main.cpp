@@ -71,9 +71,10 @@ int main(int argc, char** argv) {
   // cannot be read.
   mirabo::IniProfile profile;
   const std::string settingsPath = mirabo::DefaultSettingsPath();
-  if (!mirabo::IniProfile::Load(settingsPath, profile)) {
-    std::fprintf(stderr, "mirabokun: %s: cannot read the settings file; showing the bundled designs\n",
-                 settingsPath.c_str());
+  std::string reason;
+  if (!mirabo::IniProfile::Load(settingsPath, profile, &reason)) {
+    std::fprintf(stderr, "mirabokun: %s: %s; the default settings and the bundled designs are shown\n",
+                 settingsPath.c_str(), reason.c_str());
   }
   mirabo::StdFileOpener files;
   mirabo::RandomGenerator random;

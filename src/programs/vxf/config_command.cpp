@@ -48,8 +48,15 @@ class ConsolePageSite : public PageSite {
 // Writes the file once the page's values are in the profile (which holds them
 // in memory, where storing does not fail).
 bool Save(IniProfile& profile, const std::string& path, const std::vector<std::string>& unstored) {
-  if (unstored.empty() && profile.Save(path)) return true;
-  std::fprintf(stderr, "vxf: %s: cannot write the settings file\n", path.c_str());
+  if (!unstored.empty()) {
+    // Our names are fine: only a value with a line break or a NUL is refused.
+    std::fprintf(stderr, "vxf: %s cannot be stored: a value cannot hold a line break or a NUL\n",
+                 unstored.front().c_str());
+    return false;
+  }
+  std::string reason;
+  if (profile.Save(path, &reason)) return true;
+  std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), reason.c_str());
   return false;
 }
 
@@ -158,8 +165,9 @@ int RunConfig(const std::vector<std::string>& words) {
     return kExitFailure;
   }
   IniProfile profile;
-  if (!IniProfile::Load(path, profile)) {
-    std::fprintf(stderr, "vxf: %s: cannot read the settings file\n", path.c_str());
+  std::string reason;
+  if (!IniProfile::Load(path, profile, &reason)) {
+    std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), reason.c_str());
     // What the saver shows then: the defaults and the bundled designs.
     if (command[0] == "show" && command.size() == 1) return Show(profile);
     return kExitFailure;

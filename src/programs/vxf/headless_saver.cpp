@@ -19,9 +19,15 @@ HeadlessSaver::~HeadlessSaver() { m_windows.DestroyWindow(); }
 
 bool HeadlessSaver::LoadSettings(const std::string& path) {
   if (path.empty()) return true;
+  // A file named on the command line must be there.
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || !IniProfile::Load(path, m_profile)) {
-    std::fprintf(stderr, "vxf: %s: cannot read the settings file\n", path.c_str());
+  if (!std::filesystem::exists(path, error)) {
+    std::fprintf(stderr, "vxf: %s: there is no such settings file\n", path.c_str());
+    return false;
+  }
+  std::string reason;
+  if (!IniProfile::Load(path, m_profile, &reason)) {
+    std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), reason.c_str());
     return false;
   }
   return true;
