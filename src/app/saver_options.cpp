@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "app/design_sources.h"
+#include "saver/saver_settings.h"
+
 namespace mirabo {
 namespace {
 
@@ -63,16 +66,34 @@ bool ParseSaverOptions(const std::vector<std::string>& arguments, SaverOptions& 
   return true;
 }
 
+std::vector<std::string> ApplySaverOptions(const SaverOptions& options, Profile& profile, FileOpener& files,
+                                           RandomGenerator& random) {
+  for (const auto& [id, value] : options.settings) {
+    profile.WriteProfileInt(kConfigSection, Setting(id).valueName, value);
+  }
+  const std::vector<std::string> sources = DesignSources(profile, options.designs);
+  if (sources.empty()) return {};
+  const ChosenDesigns chosen = ChooseDesigns(sources, files, random);
+  ReplaceDesignList(profile, chosen.designs);
+  return chosen.refused;
+}
+
 std::string SaverOptionsHelp() {
   std::string help;
   char line[200];
   for (const SettingRow& row : SettingTable()) {
     const std::string option = "--" + std::string(row.flag) + " " + FlagValues(row);
-    std::snprintf(line, sizeof line, "  %-24s %s (%s)\n", option.c_str(), row.description, row.valueName);
+    // A long option gets a line of its own.
+    if (option.size() > 24) {
+      std::snprintf(line, sizeof line, "  %s\n", option.c_str());
+      help += line;
+    }
+    std::snprintf(line, sizeof line, "  %-24s %s (%s)\n", option.size() > 24 ? "" : option.c_str(), row.description,
+                  row.valueName);
     help += line;
   }
   std::snprintf(line, sizeof line, "  %-24s %s\n", "--designs PATH",
-                "a design file, or a folder whose .vxf files are shown (twenty at most, chosen at random);");
+                "a design file, or a folder of them (twenty at most are taken, at random);");
   help += line;
   std::snprintf(line, sizeof line, "  %-24s %s\n", "", "repeatable; takes the place of the settings' design list");
   help += line;

@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/input_file.h"
+#include "platform/profile.h"
+#include "platform/random_generator.h"
 #include "saver/setting_table.h"
 
 namespace mirabo {
@@ -22,6 +25,13 @@ struct SaverOptions {
 // (naming the option, what it takes and what it got) for a value that is
 // missing, malformed or out of range.
 bool ParseSaverOptions(const std::vector<std::string>& arguments, SaverOptions& options, std::string& error);
+
+// This run's settings and designs, put into the profile (which is not
+// saved): the options' values over the stored ones, and the designs of
+// --designs, else of a stored folder, in place of the File list. Returns the
+// design files left out, "PATH: reason".
+std::vector<std::string> ApplySaverOptions(const SaverOptions& options, Profile& profile, FileOpener& files,
+                                           RandomGenerator& random);
 
 // The options' lines of the usage, one a setting from the table, then
 // --designs.

@@ -184,6 +184,37 @@ TEST_F(VxfConfigTest, AFileNameWithALineBreakIsNotStoredAndChangesNothing) {
   EXPECT_EQ(Settings(), before);
 }
 
+TEST_F(VxfConfigTest, AStoredFolderOfDesignsIsShownAsTakingThePlaceOfTheFileList) {
+  const std::filesystem::path folder = m_dir / "my designs";
+  std::filesystem::create_directories(folder);
+  test::WriteWholeFile(folder / "rose.vxf", test::ReadWholeFile(m_design));
+  test::WriteWholeFile(folder / "broken.vxf", "not a design");
+
+  const test::RunResult stored = Config({"designs", folder.string()});
+  EXPECT_EQ(stored.exitCode, 0);
+  EXPECT_EQ(stored.err, "vxf: warning: " + (folder / "broken.vxf").string() + ": the file ends inside the header; left out\n");
+  EXPECT_NE(Settings().find("Folder=" + folder.string() + "\n"), std::string::npos) << Settings();
+  const std::string shown = Config({"show"}).out;
+  EXPECT_NE(shown.find("Folder=" + folder.string() + "\n# On Linux the designs of Folder take the place of the File list below.\n"),
+            std::string::npos)
+      << shown;
+
+  // Not a folder, or none that can be shown: refused, and the stored one stays.
+  const test::RunResult file = Config({"designs", m_design});
+  EXPECT_EQ(file.exitCode, 1);
+  EXPECT_EQ(file.err, "vxf: " + m_design + ": not a folder\n");
+  const std::filesystem::path empty = m_dir / "empty";
+  std::filesystem::create_directories(empty);
+  const test::RunResult none = Config({"designs", empty.string()});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_EQ(none.err, "vxf: " + empty.string() + ": no design in it can be shown\n");
+  EXPECT_NE(Settings().find("Folder=" + folder.string() + "\n"), std::string::npos);
+
+  // An empty path goes back to the File list.
+  ASSERT_EQ(Config({"designs", ""}).exitCode, 0);
+  EXPECT_EQ(Config({"show"}).out.find("Folder"), std::string::npos);
+}
+
 TEST_F(VxfConfigTest, TwentyOneFilesAreTooMany) {
   std::vector<std::string> words = {"files", "add"};
   for (int i = 0; i < 21; ++i) words.push_back(m_design);

@@ -3,11 +3,13 @@
 // and runs the event loop while a saver window lives.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "app/match_switch.h"
 #include "app/saver_app.h"
+#include "app/saver_options.h"
 #include "backends/posix/bundled_designs.h"
 #include "backends/posix/ini_profile.h"
 #include "backends/posix/settings_location.h"
@@ -25,21 +27,26 @@ namespace {
 constexpr const char* kApplicationTitle = "MiraboKun";
 
 constexpr const char* kUsage =
-    "usage: mirabokun [/s | /p ID | /c | /o]\n"
-    "       mirabokun [-root | -window-id ID]\n"
+    "usage: mirabokun [/s | /p ID | /c | /o] [OPTION...]\n"
+    "       mirabokun [-root | -window-id ID] [OPTION...]\n"
     "\n"
-    "  /s             full screen, until a key, a click, a move of the mouse or another window\n"
-    "                 taking the focus\n"
-    "  /p ID          inside the X window ID (decimal), filling it, until it goes\n"
-    "  /c, no option  the About text\n"
-    "  /o             how to change the settings (with vxf config)\n"
-    "  -root          into the X screensaver daemon's window ($XSCREENSAVER_WINDOW), else the\n"
-    "                 root window; also --root\n"
-    "  -window-id ID  into the X window ID (decimal or 0x...); also --window-id\n"
+    "  /s                       full screen, until a key, a click, a move of the mouse or another\n"
+    "                           window taking the focus\n"
+    "  /p ID                    inside the X window ID (decimal), filling it, until it goes\n"
+    "  /c, no option            the About text\n"
+    "  /o                       how to change the settings (with vxf config)\n"
+    "  -root                    into the X screensaver daemon's window ($XSCREENSAVER_WINDOW), else\n"
+    "                           the root window\n"
+    "  -window-id ID            into the X window ID (decimal or 0x...)\n"
+    "\n"
+    "Options, for this run only (one dash or two; the settings file is not changed):\n";
+
+constexpr const char* kUsageEnd =
+    "  --fps, --install         the X screensaver daemon's; nothing to do here\n"
     "\n"
     "The settings file is $XDG_CONFIG_HOME/mirabokun/MiraboKun.ini (see vxf config).\n";
 
-// The daemon's options, in either spelling, or a mode switch.
+// The daemon's window options, in either spelling, or a mode switch.
 bool IsKnownOption(const std::string& argument) {
   for (const char* option : {"-root", "--root", "-window-id", "--window-id"}) {
     if (argument == option) return true;
@@ -52,11 +59,21 @@ bool IsKnownOption(const std::string& argument) {
 int main(int argc, char** argv) {
   const std::vector<std::string> given(argv + 1, argv + argc);
   if (!given.empty() && (given[0] == "--help" || given[0] == "-h")) {
-    std::fputs(kUsage, stdout);
+    std::printf("%s%s%s", kUsage, mirabo::SaverOptionsHelp().c_str(), kUsageEnd);
     return 0;
   }
-  if (!given.empty() && !IsKnownOption(given[0])) {
-    std::fprintf(stderr, "mirabokun: unknown option %s (mirabokun --help lists them)\n", given[0].c_str());
+  mirabo::SaverOptions options;
+  std::string error;
+  if (!mirabo::ParseSaverOptions(given, options, error)) {
+    std::fprintf(stderr, "mirabokun: %s\n", error.c_str());
+    return 2;
+  }
+  // The mode comes first; then options, and the ids that /p and -window-id take.
+  for (size_t i = 0; i < options.rest.size(); ++i) {
+    const std::string& argument = options.rest[i];
+    const bool isOption = i == 0 || argument.empty() || argument[0] == '-' || argument[0] == '/';
+    if (!isOption || IsKnownOption(argument)) continue;
+    std::fprintf(stderr, "mirabokun: unknown option %s (mirabokun --help lists them)\n", argument.c_str());
     return 2;
   }
 
@@ -78,6 +95,11 @@ int main(int argc, char** argv) {
   }
   mirabo::StdFileOpener files;
   mirabo::RandomGenerator random;
+  // The run's generator, seeded as start-up seeds it, chooses from a folder.
+  random.Seed(static_cast<uint32_t>(std::time(nullptr)));
+  for (const std::string& refused : mirabo::ApplySaverOptions(options, profile, files, random)) {
+    std::fprintf(stderr, "mirabokun: %s; left out\n", refused.c_str());
+  }
   mirabo::X11WindowSystem windows(connection);
   mirabo::X11MessageBoxes messages(windows, kApplicationTitle);
   mirabo::X11AppShell shell(windows);
@@ -86,7 +108,7 @@ int main(int argc, char** argv) {
   mirabo::CSaverApp app(services, shell);
 
   const std::vector<std::string> arguments =
-      mirabo::MapXScreensaverArguments(given, std::getenv("XSCREENSAVER_WINDOW"), connection.Root());
+      mirabo::MapXScreensaverArguments(options.rest, std::getenv("XSCREENSAVER_WINDOW"), connection.Root());
   // False: the About box has been shown, a check failed, or no window could
   // be made; the program never runs without a window.
   if (!app.InitInstance(arguments)) return 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/design_sources.h"
 #include "arguments.h"
 #include "backends/posix/bundled_designs.h"
 #include "backends/posix/ini_profile.h"
@@ -62,6 +63,11 @@ bool Save(IniProfile& profile, const std::string& path, const std::vector<std::s
 
 int Show(IniProfile& profile) {
   for (const SettingRow& row : SettingTable()) std::printf("%s=%d\n", row.valueName, ReadSetting(profile, row.id));
+  const std::string folder = profile.GetProfileString(kFileListSection, kDesignFolderValue, "");
+  if (!folder.empty()) {
+    std::printf("%s=%s\n", kDesignFolderValue, folder.c_str());
+    std::printf("# On Linux the designs of %s take the place of the File list below.\n", kDesignFolderValue);
+  }
   // The list as the saver reads it.
   const SaverSettings settings = ReadSaverSettings(profile, BundledDesigns(kMaxDesignFiles));
   for (int i = 0; i < settings.fileCount; ++i) {
@@ -153,6 +159,33 @@ int Files(IniProfile& profile, const std::string& path, const std::vector<std::s
   return Save(profile, path, StoreDesignList(profile, page)) ? kExitOk : kExitFailure;
 }
 
+// Stores the folder the Linux programs take their designs from; an empty
+// path goes back to the File list.
+int Designs(IniProfile& profile, const std::string& path, const std::string& folder) {
+  std::string stored;
+  if (!folder.empty()) {
+    StdFileOpener files;
+    std::vector<std::string> inFolder;
+    if (!files.ListDesignFolder(folder, inFolder)) {
+      std::fprintf(stderr, "vxf: %s: not a folder\n", folder.c_str());
+      return kExitFailure;
+    }
+    RandomGenerator random;
+    const ChosenDesigns chosen = ChooseDesigns({folder}, files, random);
+    for (const std::string& refused : chosen.refused) std::fprintf(stderr, "vxf: warning: %s; left out\n", refused.c_str());
+    if (chosen.designs == std::vector<std::string>{folder}) {
+      std::fprintf(stderr, "vxf: %s: no design in it can be shown\n", folder.c_str());
+      return kExitFailure;
+    }
+    // Stored absolute: the saver does not run from this folder.
+    stored = std::filesystem::absolute(folder).lexically_normal().string();
+  }
+  const bool written = profile.WriteProfileString(kFileListSection, kDesignFolderValue, stored);
+  return Save(profile, path, written ? std::vector<std::string>() : std::vector<std::string>{kDesignFolderValue})
+             ? kExitOk
+             : kExitFailure;
+}
+
 }  // namespace
 
 int RunConfig(const std::vector<std::string>& words) {
@@ -174,6 +207,7 @@ int RunConfig(const std::vector<std::string>& words) {
   }
   if (command[0] == "show" && command.size() == 1) return Show(profile);
   if (command[0] == "set" && command.size() == 3) return Set(profile, path, command[1], command[2]);
+  if (command[0] == "designs" && command.size() == 2) return Designs(profile, path, command[1]);
   if (command[0] == "files" && command.size() >= 2) {
     return Files(profile, path, std::vector<std::string>(command.begin() + 1, command.end()));
   }

@@ -1,5 +1,6 @@
 #include "headless_saver.h"
 
+#include "app/saver_options.h"
 #include "backends/posix/bundled_designs.h"
 #include "saver/saver_settings.h"
 
@@ -11,7 +12,7 @@ namespace mirabo::vxf {
 
 HeadlessSaver::HeadlessSaver(ScreenSize screen, uint32_t seed, MessageBoxes& messages,
                              HeadlessWindowSystem& windows)
-    : m_screen(screen), m_messages(messages), m_windows(windows) {
+    : m_screen(screen), m_seed(seed), m_messages(messages), m_windows(windows) {
   m_random.Seed(seed);
 }
 
@@ -64,6 +65,12 @@ bool HeadlessSaver::CreateWindow(int previewWidth) {
     rect = Rect{0, 0, previewWidth, static_cast<int>(int64_t{previewWidth} * screen.height / screen.width)};
     style = kWindowChild | kWindowVisible;
   }
+  // A stored folder of designs is chosen from as the Linux saver does, with
+  // the run's generator seeded as start-up seeds it.
+  for (const std::string& refused : ApplySaverOptions({}, m_profile, m_files, m_random)) {
+    std::fprintf(stderr, "vxf: %s; left out\n", refused.c_str());
+  }
+  m_random.Seed(m_seed);
   // The process-wide counters start afresh, as in a new process.
   CStitchWnd::ResetProcessCounters();
   m_window = std::make_unique<CStitchWnd>(

@@ -35,6 +35,7 @@ class HeadlessSaver {
   IniProfile m_profile;
   StdFileOpener m_files;
   FixedScreen m_screen;
+  uint32_t m_seed;
   RandomGenerator m_random;
   MessageBoxes& m_messages;
   HeadlessWindowSystem& m_windows;

@@ -19,6 +19,7 @@ constexpr const char* kUsage =
     "       vxf render [--config FILE.ini] --frames DIR [--ticks N] [--every K] [--screen WxH] [--seed N]\n"
     "                  [--preview PW]\n"
     "       vxf config [--config FILE.ini] show | set NAME VALUE | files list|add PATH...|remove N...|clear\n"
+    "                  | designs FOLDER\n"
     "       vxf --help\n"
     "\n"
     "  info     header, thread list, stitch counts and extent of a design file\n"
@@ -32,7 +33,9 @@ constexpr const char* kUsage =
     "           settings' defaults, a seed from the time); with --frames, the animation as\n"
     "           numbered PNG frames, one every K ticks (default 1)\n"
     "  config   shows or edits the settings (default file: $XDG_CONFIG_HOME/mirabokun/MiraboKun.ini);\n"
-    "           files are checked like the saver's settings page checks them; NAME is one of\n";
+    "           files are checked like the saver's settings page checks them; designs FOLDER makes\n"
+    "           the Linux programs show that folder's designs instead of the File list (\"\" undoes it);\n"
+    "           NAME is one of\n";
 
 // The usage, and each setting that `config set` takes with its range.
 std::string Usage() {

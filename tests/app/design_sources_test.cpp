@@ -1,0 +1,123 @@
+#include "app/design_sources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/saver_options.h"
+#include "backends/posix/ini_profile.h"
+#include "backends/posix/std_file_opener.h"
+#include "process_runner.h"
+#include "saver/saver_settings.h"
+#include "vxf_fixture.h"
+
+namespace mirabo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesignSourcesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = test::FreshTempDir("mirabo_sources_");
+    fs::create_directories(m_dir);
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+
+  std::string Design(const std::string& relative) {
+    const fs::path path = m_dir / relative;
+    fs::create_directories(path.parent_path());
+    const std::vector<uint8_t> bytes = test::VxfFile({1, 1, 2, 2, 0x80, 0x10});
+    test::WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));
+    return path.string();
+  }
+  std::string Broken(const std::string& relative) {
+    const fs::path path = m_dir / relative;
+    fs::create_directories(path.parent_path());
+    test::WriteWholeFile(path, "not a design");
+    return path.string();
+  }
+  std::string Folder(const std::string& relative) const { return (m_dir / relative).string(); }
+
+  fs::path m_dir;
+  StdFileOpener m_files;
+  RandomGenerator m_random;
+};
+
+TEST_F(DesignSourcesTest, AFoldersDesignsInNameOrderWithoutRegardToCaseAndTheRefusedNamedOnce) {
+  const std::string b = Design("d/B.vxf");
+  const std::string a = Design("d/a.VXF");
+  const std::string c = Design("d/c.vxf");
+  const std::string broken = Broken("d/broken.vxf");
+  test::WriteWholeFile(m_dir / "d/notes.txt", "x");
+  Design("d/inner/deeper.vxf");  // only files directly in the folder
+  const std::string single = Design("e.vxf");
+
+  const ChosenDesigns chosen = ChooseDesigns({Folder("d"), single}, m_files, m_random);
+  EXPECT_EQ(chosen.designs, (std::vector<std::string>{a, b, c, single}));
+  EXPECT_EQ(chosen.refused, (std::vector<std::string>{broken + ": the file ends inside the header"}));
+}
+
+TEST_F(DesignSourcesTest, FromMoreThanTwentyTwentyAreTakenAtRandomWithTheRunsGenerator) {
+  std::vector<std::string> all;
+  for (int i = 0; i < 45; ++i) all.push_back(Design("many/d" + std::to_string(100 + i) + ".vxf"));
+  std::set<std::vector<std::string>> choices;
+  for (const uint32_t seed : {1u, 2u, 3u, 1u}) {
+    m_random.Seed(seed);
+    const ChosenDesigns chosen = ChooseDesigns({Folder("many")}, m_files, m_random);
+    ASSERT_EQ(chosen.designs.size(), 20u);
+    EXPECT_TRUE(std::is_sorted(chosen.designs.begin(), chosen.designs.end()));
+    EXPECT_EQ(std::set<std::string>(chosen.designs.begin(), chosen.designs.end()).size(), 20u) << "all distinct";
+    for (const std::string& design : chosen.designs) {
+      EXPECT_NE(std::find(all.begin(), all.end(), design), all.end());
+    }
+    choices.insert(chosen.designs);
+  }
+  EXPECT_EQ(choices.size(), 3u) << "each seed its own twenty; the same seed the same";
+}
+
+TEST_F(DesignSourcesTest, SourcesWithoutAUsableDesignAreTheListForStartUpToReport) {
+  Broken("only-broken/x.vxf");
+  fs::create_directories(m_dir / "empty");
+  for (const std::string& source : {Folder("only-broken"), Folder("empty"), Folder("missing.vxf")}) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(ChooseDesigns({source}, m_files, m_random).designs, std::vector<std::string>{source});
+  }
+}
+
+TEST_F(DesignSourcesTest, OptionsOverrideTheStoredSettingsAndDesignsForThisRunOnly) {
+  const std::string folder = Folder("stored");
+  const std::string design = Design("stored/s.vxf");
+  const std::string given = Design("given.vxf");
+  const std::string text = "[Config]\nHoldTime=100\n[Display File List]\nFile01=/old/a.vxf\nFile02=/old/b.vxf\n";
+
+  // The File list stands without a folder or --designs.
+  IniProfile plain = IniProfile::FromText(text);
+  EXPECT_TRUE(ApplySaverOptions({}, plain, m_files, m_random).empty());
+  EXPECT_EQ(ReadSaverSettings(plain, {}).fileCount, 2);
+
+  // A stored folder takes its place; --designs takes the folder's.
+  IniProfile withFolder = IniProfile::FromText(text + "Folder=" + folder + "\n");
+  ApplySaverOptions({}, withFolder, m_files, m_random);
+  SaverSettings settings = ReadSaverSettings(withFolder, {});
+  ASSERT_EQ(settings.fileCount, 1);
+  EXPECT_EQ(settings.files[0], design);
+
+  SaverOptions options;
+  options.settings = {{kHoldTime, 400}, {kPenSize, 2}};
+  options.designs = {given};
+  ApplySaverOptions(options, withFolder, m_files, m_random);
+  settings = ReadSaverSettings(withFolder, {});
+  ASSERT_EQ(settings.fileCount, 1);
+  EXPECT_EQ(settings.files[0], given);
+  EXPECT_EQ(settings.holdTime, 400);
+  EXPECT_EQ(settings.penSize, 2);
+  EXPECT_EQ(withFolder.Find(kFileListSection, kDesignFolderValue) != nullptr, true) << "the folder stays stored";
+}
+
+}  // namespace
+}  // namespace mirabo
