@@ -16,3 +16,14 @@ add_test(NAME install_layout COMMAND ${CMAKE_COMMAND}
   -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSTAGE_DIR=${CMAKE_CURRENT_BINARY_DIR}/install-stage
   -DPREFIX=${CMAKE_INSTALL_PREFIX} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
   -P ${CMAKE_CURRENT_SOURCE_DIR}/install_layout.cmake)
+
+# The daemon's description of the hack: every option it offers is one that
+# mirabokun takes.
+find_program(XMLLINT xmllint)
+if(XMLLINT)
+  add_test(NAME daemon_description_options
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x11/check_daemon_description.sh
+      $<TARGET_FILE:mirabokun> ${PROJECT_SOURCE_DIR}/res/linux/mirabokun.xml)
+else()
+  message(WARNING "xmllint not found (libxml2-utils): the daemon description test is left out")
+endif()
