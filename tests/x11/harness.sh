@@ -54,9 +54,13 @@ harness_start() {
   display_start || exit 2
 }
 
+# Functions a test adds to be run when it ends, whatever way: HARNESS_CLEANUP+=(name).
+HARNESS_CLEANUP=()
+
 harness_cleanup() {
-  local status=$?
+  local status=$? step
   trap - EXIT HUP INT TERM
+  for step in "${HARNESS_CLEANUP[@]}"; do "$step"; done
   stop_process "$SAVER_PID"
   parent_stop
   display_stop

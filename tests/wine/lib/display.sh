@@ -7,7 +7,9 @@ WINDOW_MANAGER_PID=
 display_start() {
   local number_file="$TEST_DIR/display-number"
   : >"$number_file"
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" \
+  # XVFB_ACCESS=-ac lets clients of other users in (the X screensaver daemon's tests).
+  # shellcheck disable=SC2086
+  Xvfb -displayfd 3 -noreset -nolisten tcp ${XVFB_ACCESS:-} -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" \
     3>"$number_file" >"$TEST_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
   if ! wait_until 10 test -s "$number_file"; then
