@@ -106,10 +106,8 @@ void CStitchWnd::FinishDesign() {
 }
 
 void CStitchWnd::ReportUnreadableDesign() {
-  // The configured path, also when it was too long to be copied.
-  const std::string& path = m_strFiles[m_nPlayList[s_nPlayPos]];
   const char* heading = m_readStatus == VxfReadStatus::kCannotOpen ? kMissingFileHeading : kNotADesignFileHeading;
-  m_services.messages.ShowMessage(heading + path, MessageIcon::kError);
+  m_services.messages.ShowMessage(heading + m_szFileName, MessageIcon::kError);
 }
 
 }  // namespace mirabo

@@ -392,10 +392,6 @@ class SkippedFileTest : public AnimationCycleTest, public testing::WithParamInte
 TEST_P(SkippedFileTest, IsReportedAndSkippedInEveryPass) {
   const SkippedFileCase& c = GetParam();
   if (c.bytes) m_platform.files.Add(c.path, *c.bytes);
-  // Should a path that does not fit be cut short, the cut name opens.
-  if (c.path.size() >= CStitchWnd::kFileNameSize) {
-    m_platform.files.Add(c.path.substr(0, CStitchWnd::kFileNameSize - 1), Dot(4));
-  }
   m_platform.files.Add("good.vxf", RowOfStitches(4));
   m_platform.random.Seed(1);
   Start("[Config]\nHoldTime=2\n[Display File List]\nFile01=" + c.path + "\nFile02=good.vxf\n");
@@ -437,13 +433,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SkippedFileCase{"Missing", "missing.vxf", std::nullopt, kMissingHeading},
                     SkippedFileCase{"NotADesign", "notes.vxf", std::vector<uint8_t>(40, 'x'), kNotADesignHeading},
                     SkippedFileCase{"NoEndCode", "cut.vxf", WithoutEndCode(Dot(4)), kNotADesignHeading},
-                    // 260 bytes never fit the name field, even when a file has that name.
-                    SkippedFileCase{"PathTooLong", std::string(260, 'p'), Dot(4), kMissingHeading},
-                    SkippedFileCase{"PathFarTooLong", std::string(300, 'q'), Dot(4), kMissingHeading}),
+                    // The box shows a long path whole.
+                    SkippedFileCase{"LongPathMissing", std::string(300, 'q'), std::nullopt, kMissingHeading}),
     [](const testing::TestParamInfo<SkippedFileCase>& info) { return std::string(info.param.label); });
 
-TEST_F(AnimationCycleTest, PathOf259BytesIsShown) {
-  const std::string path = std::string(255, 'n') + ".vxf";
+class PathLengthTest : public AnimationCycleTest, public testing::WithParamInterface<size_t> {};
+
+// The configured path goes to the file opener whole, whatever its length; a
+// file of that name is shown.
+TEST_P(PathLengthTest, PathIsOpenedWholeAndShown) {
+  const std::string path = std::string(GetParam() - 4, 'n') + ".vxf";
   m_platform.files.Add(path, RowOfStitches(3));
   Start("[Config]\n[Display File List]\nFile01=" + path + "\n");
   Run(1);
@@ -451,6 +450,8 @@ TEST_F(AnimationCycleTest, PathOf259BytesIsShown) {
   EXPECT_TRUE(m_platform.trace.OfKind(Kind::kError).empty());
   EXPECT_EQ(m_platform.trace.OfKind(Kind::kLine).size(), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bytes, PathLengthTest, testing::Values(259, 260, 261, 4096));
 
 }  // namespace
 }  // namespace mirabo
