@@ -122,6 +122,8 @@ class CStitchWnd : public Window {
   COLORREF CurrentPenColor() const;
 
   static bool s_bFirstTickDone;
+  // While the error box is open its modal loop goes on delivering ticks.
+  bool m_bErrorBoxOpen = false;
 };
 
 }  // namespace mirabo
