@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include "backends/headless/fixed_screen.h"
@@ -41,7 +40,7 @@ struct FullHdSaver {
         false, PlatformServices{profile, files, screen, random, messages, windows});
     if (!window->Create(kWindowPopup | kWindowVisible, Rect{0, 0, 1920, 1080}, 0)) std::abort();
     windows.PaintIfInvalid();
-    std::strcpy(window->m_szFileName, "largest.vxf");
+    window->m_szFileName = "largest.vxf";
     if (window->ReadDesign() == 0) std::abort();
     window->PrepareShowing();
   }

@@ -50,6 +50,10 @@ void CStitchWnd::ShufflePlayList() {
 void CStitchWnd::ShuffleCorners() { ShuffleIndexes(m_nCornerOrder, kCornerCount, kCornerCount, m_services.random); }
 
 void CStitchWnd::OnTimer(int /*id*/) {
+  // A tick from inside the error box's loop would start the next design, fail
+  // again and open a box over the box. The skipped design's successor starts
+  // on the first tick after the box closes.
+  if (m_bErrorBoxOpen) return;
   if (!s_bFirstTickDone) {
     s_bFirstTickDone = true;
     s_nPlayPos = m_nFileCount - 1;  // so that the first start shuffles
@@ -110,10 +114,12 @@ void CStitchWnd::FinishDesign() {
 }
 
 void CStitchWnd::ReportUnreadableDesign() {
-  // The configured path, also when it was too long to be copied.
-  const std::string& path = m_strFiles[m_nPlayList[s_nPlayPos]];
   const char* heading = m_readStatus == VxfReadStatus::kCannotOpen ? kMissingFileHeading : kNotADesignFileHeading;
-  m_services.messages.ShowMessage(heading + path, MessageIcon::kError);
+  // The object outlives the box even when the window is destroyed meanwhile:
+  // its deletion waits for the tick's handler to return.
+  m_bErrorBoxOpen = true;
+  m_services.messages.ShowMessage(heading + m_szFileName, MessageIcon::kError);
+  m_bErrorBoxOpen = false;
 }
 
 }  // namespace mirabo

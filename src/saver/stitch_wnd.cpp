@@ -1,7 +1,6 @@
 #include "saver/stitch_wnd.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "design/thread_color_table.h"
 #include "geometry/normalisation.h"
@@ -63,18 +62,12 @@ void CStitchWnd::PostNcDestroy() {
 }
 
 void CStitchWnd::CopyFileName(int position) {
-  const std::string& path = m_strFiles[m_nPlayList[position]];
-  if (path.size() >= sizeof m_szFileName) {
-    m_szFileName[0] = '\0';
-    return;
-  }
-  std::memcpy(m_szFileName, path.c_str(), path.size() + 1);
+  m_szFileName = m_strFiles[m_nPlayList[position]];
 }
 
 int CStitchWnd::ReadDesign() {
   m_nPointCount = 0;
-  const std::unique_ptr<InputFile> file =
-      m_szFileName[0] != '\0' ? m_services.files.OpenForReading(m_szFileName) : nullptr;
+  const std::unique_ptr<InputFile> file = m_services.files.OpenForReading(m_szFileName);
   if (!file) {
     m_readStatus = VxfReadStatus::kCannotOpen;
     return 0;

@@ -22,7 +22,6 @@ namespace mirabo {
 // it for full screen.
 class CStitchWnd : public Window {
  public:
-  static constexpr int kFileNameSize = 260;
   static constexpr int kTimerId = 1;
 
   // Reads the settings once and allocates both point buffers for the object's life.
@@ -47,13 +46,13 @@ class CStitchWnd : public Window {
   // The animation cycle's helpers.
   void ShufflePlayList();
   void ShuffleCorners();
-  // Copies the path at play-list position `position` into m_szFileName; a
-  // path that does not fit leaves it empty and makes ReadDesign fail.
+  // Copies the path at play-list position `position` into m_szFileName.
   void CopyFileName(int position);
 
   // Reads the file named by m_szFileName into the colour list and the raw
   // buffer and normalises it. 1 on success; 0 when the file cannot be opened
-  // or is not a readable design (m_readStatus says which).
+  // or is not a readable design (m_readStatus says which). Whether a path
+  // opens, however long, is the platform's file opener's to say.
   int ReadDesign();
   // Turns and places the read design into the display buffer for one showing.
   void PrepareShowing();
@@ -91,7 +90,7 @@ class CStitchWnd : public Window {
   VxfReadStatus m_readStatus = VxfReadStatus::kOk;
   // Decorations and play list.
   int32_t m_nCornerOrder[4] = {-1, -1, -1, -1};
-  char m_szFileName[kFileNameSize] = {};  // UTF-8
+  std::string m_szFileName;  // UTF-8
   int32_t m_nPlayList[kMaxDesignFiles];
   int32_t m_bAutoDelete = 0;
   // Settings, fixed for the object's life.
@@ -123,6 +122,8 @@ class CStitchWnd : public Window {
   COLORREF CurrentPenColor() const;
 
   static bool s_bFirstTickDone;
+  // While the error box is open its modal loop goes on delivering ticks.
+  bool m_bErrorBoxOpen = false;
 };
 
 }  // namespace mirabo

@@ -74,10 +74,14 @@ class AnimationCycleTest : public testing::Test {
   }
 
   // Creates the saver window on the 1024 x 768 screen: full screen, or a
-  // preview `previewWidth` wide.
-  CStitchWnd& Start(const std::string& ini, int previewWidth = 0) {
+  // preview `previewWidth` wide. Boxes are recorded, or shown by `messages`.
+  CStitchWnd& Start(const std::string& ini, int previewWidth = 0, MessageBoxes* messages = nullptr) {
     m_platform.profile = IniProfile::FromText(ini);
-    m_wnd = std::make_unique<CStitchWnd>(false, m_platform.Services(m_opener));
+    PlatformServices services = m_platform.Services(m_opener);
+    m_wnd = std::make_unique<CStitchWnd>(
+        false, messages != nullptr ? PlatformServices{services.profile, services.files, services.screen,
+                                                      services.random, *messages, services.windows}
+                                   : services);
     const Rect rect = previewWidth > 0 ? Rect{0, 0, previewWidth, previewWidth * 768 / 1024} : Rect{0, 0, 1024, 768};
     EXPECT_TRUE(m_wnd->Create(previewWidth > 0 ? kWindowChild : kWindowPopup, rect, 0));
     return *m_wnd;
@@ -392,10 +396,6 @@ class SkippedFileTest : public AnimationCycleTest, public testing::WithParamInte
 TEST_P(SkippedFileTest, IsReportedAndSkippedInEveryPass) {
   const SkippedFileCase& c = GetParam();
   if (c.bytes) m_platform.files.Add(c.path, *c.bytes);
-  // Should a path that does not fit be cut short, the cut name opens.
-  if (c.path.size() >= CStitchWnd::kFileNameSize) {
-    m_platform.files.Add(c.path.substr(0, CStitchWnd::kFileNameSize - 1), Dot(4));
-  }
   m_platform.files.Add("good.vxf", RowOfStitches(4));
   m_platform.random.Seed(1);
   Start("[Config]\nHoldTime=2\n[Display File List]\nFile01=" + c.path + "\nFile02=good.vxf\n");
@@ -437,13 +437,93 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SkippedFileCase{"Missing", "missing.vxf", std::nullopt, kMissingHeading},
                     SkippedFileCase{"NotADesign", "notes.vxf", std::vector<uint8_t>(40, 'x'), kNotADesignHeading},
                     SkippedFileCase{"NoEndCode", "cut.vxf", WithoutEndCode(Dot(4)), kNotADesignHeading},
-                    // 260 bytes never fit the name field, even when a file has that name.
-                    SkippedFileCase{"PathTooLong", std::string(260, 'p'), Dot(4), kMissingHeading},
-                    SkippedFileCase{"PathFarTooLong", std::string(300, 'q'), Dot(4), kMissingHeading}),
+                    // The box shows a long path whole.
+                    SkippedFileCase{"LongPathMissing", std::string(300, 'q'), std::nullopt, kMissingHeading}),
     [](const testing::TestParamInfo<SkippedFileCase>& info) { return std::string(info.param.label); });
 
-TEST_F(AnimationCycleTest, PathOf259BytesIsShown) {
-  const std::string path = std::string(255, 'n') + ".vxf";
+// A modal box as the platforms show it: while it is open, its loop goes on
+// delivering ticks to the window. A box opened while another is open returns
+// at once, so that a fault shows as a count rather than endless nesting.
+class TickingMessageBoxes : public MessageBoxes {
+ public:
+  struct Box {
+    std::string text;
+    size_t firstEvent;  // the trace's events while the box was open
+    size_t endEvent;
+  };
+
+  TickingMessageBoxes(HeadlessWindowSystem& windows, const test::TraceRecorder& trace, int ticksWhileOpen)
+      : m_windows(windows), m_trace(trace), m_ticksWhileOpen(ticksWhileOpen) {}
+
+  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override {
+    if (m_open) {
+      overlapping.push_back(text);
+      return;
+    }
+    m_open = true;
+    Box box{text, m_trace.events.size(), 0};
+    m_windows.RunTicks(m_ticksWhileOpen);
+    box.endEvent = m_trace.events.size();
+    boxes.push_back(box);
+    m_open = false;
+  }
+
+  std::vector<Box> boxes;
+  std::vector<std::string> overlapping;  // boxes opened over an open one
+
+ private:
+  HeadlessWindowSystem& m_windows;
+  const test::TraceRecorder& m_trace;
+  int m_ticksWhileOpen;
+  bool m_open = false;
+};
+
+class ErrorBoxTest : public AnimationCycleTest, public testing::WithParamInterface<int> {};
+
+// The ticks that arrive while the box is open do nothing: no second box, no
+// design started. The tick after it closes starts the next design. With one
+// design that cannot be read and one that can, and no hold, every outer tick
+// starts a design and each pass of two shows one box.
+TEST_P(ErrorBoxTest, TicksWhileTheBoxIsOpenStartNothing) {
+  constexpr int kTicksWhileOpen = 40;
+  constexpr int kOuterTicks = 6;
+  TickingMessageBoxes boxes(m_platform.windows, m_platform.trace, kTicksWhileOpen);
+  m_platform.files.Add("notes.vxf", std::vector<uint8_t>(40, 'x'));
+  m_platform.files.Add("dot.vxf", Dot(4));
+  m_platform.random.Seed(7);
+  Start("[Config]\nHoldTime=0\n[Display File List]\nFile01=notes.vxf\nFile02=dot.vxf\n", GetParam(), &boxes);
+  Run(kOuterTicks);
+
+  EXPECT_EQ(boxes.overlapping, std::vector<std::string>{});
+  ASSERT_EQ(boxes.boxes.size(), 3u);
+  const std::vector<TraceEvent>& events = m_platform.trace.events;
+  for (const TickingMessageBoxes::Box& box : boxes.boxes) {
+    SCOPED_TRACE("box from event " + std::to_string(box.firstEvent));
+    EXPECT_EQ(box.text, std::string(kNotADesignHeading) + "notes.vxf");
+    std::vector<Kind> kinds;
+    for (size_t i = box.firstEvent; i < box.endEvent; ++i) kinds.push_back(events[i].kind);
+    EXPECT_EQ(kinds, std::vector<Kind>(kTicksWhileOpen, Kind::kTick));
+    if (box.endEvent == events.size()) continue;  // the run's last tick
+    ASSERT_LT(box.endEvent + 1, events.size());
+    EXPECT_EQ(events[box.endEvent].kind, Kind::kTick);
+    EXPECT_EQ(events[box.endEvent + 1].kind, Kind::kCaption);
+  }
+  EXPECT_EQ(m_platform.trace.OfKind(Kind::kCaption).size(), static_cast<size_t>(kOuterTicks));
+  EXPECT_EQ(m_opener.opened.size(), static_cast<size_t>(kOuterTicks));
+  EXPECT_EQ(m_platform.trace.OfKind(Kind::kLine).size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ErrorBoxTest, testing::Values(0, 200),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(info.param > 0 ? "Preview" : "FullScreen");
+                         });
+
+class PathLengthTest : public AnimationCycleTest, public testing::WithParamInterface<size_t> {};
+
+// The configured path goes to the file opener whole, whatever its length; a
+// file of that name is shown.
+TEST_P(PathLengthTest, PathIsOpenedWholeAndShown) {
+  const std::string path = std::string(GetParam() - 4, 'n') + ".vxf";
   m_platform.files.Add(path, RowOfStitches(3));
   Start("[Config]\n[Display File List]\nFile01=" + path + "\n");
   Run(1);
@@ -451,6 +531,8 @@ TEST_F(AnimationCycleTest, PathOf259BytesIsShown) {
   EXPECT_TRUE(m_platform.trace.OfKind(Kind::kError).empty());
   EXPECT_EQ(m_platform.trace.OfKind(Kind::kLine).size(), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bytes, PathLengthTest, testing::Values(259, 260, 261, 4096));
 
 }  // namespace
 }  // namespace mirabo

@@ -2,7 +2,6 @@
 // colour and everything else keeps the background.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -38,7 +37,7 @@ class RasterDrawingTest : public testing::Test {
                                 m_platform.messages, m_windows});
     EXPECT_TRUE(m_window->Create(kWindowPopup | kWindowVisible, Rect{0, 0, 1024, 768}, 0));
     m_windows.PaintIfInvalid();
-    std::strcpy(m_window->m_szFileName, "d.vxf");
+    m_window->m_szFileName = "d.vxf";
     EXPECT_EQ(m_window->ReadDesign(), 1);
     m_window->PrepareShowing();
     const auto dc = m_window->GetNativeWindow()->GetClientDC();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -88,7 +87,7 @@ class StitchWndTest : public testing::Test {
   }
 
   static int Read(CStitchWnd& wnd, const std::string& path) {
-    std::strncpy(wnd.m_szFileName, path.c_str(), CStitchWnd::kFileNameSize - 1);
+    wnd.m_szFileName = path;
     return wnd.ReadDesign();
   }
 
@@ -302,7 +301,7 @@ class StitchWndDiskTest : public testing::Test {
   void TearDown() override { std::filesystem::remove_all(m_dir); }
 
   int Read(const std::string& path) {
-    std::strncpy(m_wnd.m_szFileName, path.c_str(), CStitchWnd::kFileNameSize - 1);
+    m_wnd.m_szFileName = path;
     return m_wnd.ReadDesign();
   }
 
@@ -329,6 +328,30 @@ TEST_F(StitchWndDiskTest, ReadsFromDiskAndRefusesMissingFilesAndDirectories) {
     EXPECT_EQ(Read(unopenable.string()), 0) << unopenable;
     EXPECT_EQ(m_wnd.m_readStatus, VxfReadStatus::kCannotOpen) << unopenable;
   }
+}
+
+// A path past 260 bytes, from the settings to the screen: each name is 80
+// characters of three UTF-8 bytes, within a file system's 255 bytes a name.
+TEST_F(StitchWndDiskTest, LongPathIsReadAndDrawn) {
+  std::string name;
+  for (int i = 0; i < 40; ++i) name += "刺繍";
+  const auto folder = m_dir / name;
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / (name + ".vxf")).string();
+  ASSERT_GT(path.size(), 500u);
+  const std::vector<uint8_t> bytes = LongDesign(10);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+  m_profile.SetValue(kFileListSection, "File01", path);
+  CStitchWnd::ResetProcessCounters();
+  CStitchWnd wnd(false, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows});
+  ASSERT_TRUE(wnd.Create(kWindowChild | kWindowVisible, Rect{0, 0, 200, 150}, 0));
+  m_windows.RunTicks(1);
+  m_windows.DestroyWindow();
+
+  EXPECT_EQ(wnd.m_szFileName, path);
+  for (const TraceEvent& box : m_trace.OfKind(TraceEvent::Kind::kError)) ADD_FAILURE() << box.text;
+  EXPECT_FALSE(m_trace.OfKind(TraceEvent::Kind::kLine).empty());
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ harness_cleanup() {
   local status=$?
   trap - EXIT HUP INT TERM
   program_stop
+  stop_process "$PREVIEW_PARENT_PID"
   prefix_stop_wine
   window_manager_stop
   display_stop

@@ -1,9 +1,32 @@
 #!/bin/bash
-# The small windows: a missing design file's message before any saver window, the About
-# text for /c and for no argument, the way to the settings for /o; an unknown switch, which
-# shows nothing and is named on stderr; the usage for --help.
+# The small windows: a missing design file's message before any saver window, the box of a
+# design that cannot be read while the saver runs (never more than one at a time), the
+# About text for /c and for no argument, the way to the settings for /o; an unknown switch,
+# which shows nothing and is named on stderr; the usage for --help.
 source "$(dirname "$0")/harness.sh"
 harness_start
+
+# our_boxes: the ids of the saver's message boxes on the screen, one a line: the mapped
+# windows titled MiraboKun (the saver's own windows have no title).
+our_boxes() {
+  timeout 5 xdotool search --onlyvisible --name '^MiraboKun$' 2>/dev/null
+}
+
+one_box() {
+  (($(our_boxes | wc -l) == 1))
+}
+
+# one_new_box OLD_ID: exactly one box, and not the one with that id.
+one_new_box() {
+  local boxes
+  boxes=$(our_boxes)
+  (($(wc -l <<<"$boxes") == 1)) && [[ -n $boxes && $boxes != "$1" ]]
+}
+
+# parent_gone: the parent_window's window no longer exists.
+parent_gone() {
+  ! timeout 5 xwininfo -id "$PARENT_ID" >/dev/null 2>&1
+}
 
 begin_case "a missing design file shows the box, and the saver ends when it is closed"
 settings '[Display File List]' "File01=$DESIGNS_DIR/no-such-design.vxf"
@@ -24,6 +47,23 @@ check "the saver's window is gone from the screen" wait_until 5 \
 check "the program waits for the box" saver_running
 timeout 5 xdotool key Return
 check "Return closes the box and the program ends" saver_wait_exit 2
+
+begin_case "a design that cannot be read in the preview: one box at a time, then the next design"
+printf 'not a design' >"$TEST_DIR/broken.vxf"
+# 10 ms ticks: hundreds of them run while the box is open.
+settings '[Config]' 'DrawSpeed=1' '[Display File List]' "File01=$TEST_DIR/broken.vxf"
+parent_start 320 240
+saver_start /p "$PARENT_ID"
+check "the box shows" wait_until 10 one_box
+first_box=$(our_boxes)
+check "it stays the only box for 3 s of ticks" stays_true 3 one_box
+timeout 5 xdotool key Return
+check "after OK the next design's box shows, alone" wait_until 10 one_new_box "$first_box"
+parent_destroy
+check "the window goes" wait_until 5 parent_gone
+timeout 5 xdotool key Return
+check "with the window gone, OK ends the saver" saver_wait_exit 5
+parent_stop
 
 begin_case "/c and no argument show the About text"
 for arguments in /c ""; do
@@ -51,7 +91,7 @@ timeout 5 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 30)) click 1
 check "a click on OK closes it and the program ends" saver_wait_exit 2
 
 begin_case "an unknown switch ends at once with one line and status 2, and no window"
-for argument in sx --bogus -install; do
+for argument in sx --bogus -x; do
   saver_start "$argument"
   check "'$argument' ends with status 2" saver_ended_with 2
   check "'$argument' is named in one line on stderr" \

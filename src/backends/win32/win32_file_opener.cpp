@@ -36,6 +36,9 @@ class Win32InputFile : public InputFile {
 }  // namespace
 
 std::unique_ptr<InputFile> Win32FileOpener::OpenForReading(const std::string& path) {
+  // No length limit of our own: a path the system will not open (MAX_PATH
+  // units or more, where long paths are not enabled) fails here like a
+  // missing file.
   const HANDLE file = CreateFileW(Utf8ToUtf16(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return nullptr;

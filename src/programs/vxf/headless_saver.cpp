@@ -5,7 +5,6 @@
 #include "saver/saver_settings.h"
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 namespace mirabo::vxf {
@@ -40,11 +39,7 @@ void HeadlessSaver::SetSetting(const std::string& name, int value) {
 
 bool HeadlessSaver::DrawWholeDesign(const std::string& path) {
   CStitchWnd& window = *m_window;
-  if (path.size() >= sizeof window.m_szFileName) {
-    std::fprintf(stderr, "vxf: %s: the path is too long\n", path.c_str());
-    return false;
-  }
-  std::memcpy(window.m_szFileName, path.c_str(), path.size() + 1);
+  window.m_szFileName = path;
   if (window.ReadDesign() == 0) {
     std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), DescribeVxfReadStatus(window.m_readStatus));
     return false;

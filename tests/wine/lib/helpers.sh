@@ -1,4 +1,5 @@
 # The Win32 helper programs of tests/wine/programs, built by the windows preset.
+# shellcheck disable=SC2034 # PREVIEW_PARENT is read by the tests that source this
 
 HELPERS_DIR=${MIRABO_WINE_HELPERS:-$SOURCE_DIR/build/windows/tests/wine/programs}
 
@@ -20,6 +21,33 @@ helper_run() {
 helper_passed() {
   sed 's/^/    /' "$1"
   (($2 == 0)) && grep -q '^ok ' "$1" && ! grep -q '^FAILED' "$1"
+}
+
+PREVIEW_PARENT=  # the preview_parent window's handle, for /p
+PREVIEW_PARENT_PID=
+
+# preview_parent_start WIDTH HEIGHT: a window of another process for the preview, which
+# lives until preview_parent_stop; its handle in PREVIEW_PARENT.
+preview_parent_start() {
+  local out="$TEST_DIR/preview_parent.log"
+  rm -f "$TEST_DIR/preview_parent.stop"
+  : >"$out"
+  wine "$HELPERS_DIR/preview_parent.exe" "$1" "$2" "$(wine_path "$TEST_DIR/preview_parent.stop")" >>"$out" 2>&1 &
+  PREVIEW_PARENT_PID=$!
+  wait_until 30 grep -q '^[0-9]' "$out" || return 1
+  PREVIEW_PARENT=$(grep -m 1 '^[0-9]' "$out" | tr -d '\r')
+}
+
+# preview_parent_stop: the window destroys itself and its program ends; status 0 when it
+# ended by itself.
+preview_parent_stop() {
+  [[ -n $PREVIEW_PARENT_PID ]] || return 0
+  touch "$TEST_DIR/preview_parent.stop"
+  wait_until 15 process_ended "$PREVIEW_PARENT_PID"
+  local status=$?
+  stop_process "$PREVIEW_PARENT_PID"
+  PREVIEW_PARENT_PID=
+  return "$status"
 }
 
 # window_texts LOG: the windows of the program under test, their controls and texts, as the
