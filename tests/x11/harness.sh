@@ -104,6 +104,25 @@ first_thread_shows() {
   (($(count_colour "$SHOT" "$ROSETTE_FIRST_THREAD") > 0))
 }
 
+# thread_colours: every thread colour of the bundled designs but black, white and grey,
+# which the decorations may share, one R,G,B a line.
+thread_colours() {
+  local design
+  for design in "$DESIGNS_DIR"/*.vxf; do
+    "$BUILD_DIR/vxf" info "$design" | sed -n 's/^thread [0-9]*: [0-9]* (\([0-9]*\), \([0-9]*\), \([0-9]*\))$/\1,\2,\3/p'
+  done | grep -v -x -e '0,0,0' -e '255,255,255' -e '128,128,128' | sort -u
+}
+
+# bundled_stitches_show: at least 50 pixels of the bundled designs' threads are on the screen.
+bundled_stitches_show() {
+  take_shot || return 1
+  local colour total=0
+  while read -r colour; do
+    total=$((total + $(count_colour "$SHOT" "$colour")))
+  done < <(thread_colours)
+  ((total >= 50))
+}
+
 # window_named TITLE: a window with exactly that title exists.
 window_named() {
   timeout 5 xdotool search --name "^$1\$" >/dev/null 2>&1
