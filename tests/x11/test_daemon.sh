@@ -101,4 +101,23 @@ check "the one design of the folder is drawn: the rosette's first thread" \
 timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
 check "deactivating ends our process" wait_until 10 hack_gone
 
+begin_case "the daemon's settings dialog shows our preview in its window"
+rm -f "$USER_HOME/.config/mirabokun/MiraboKun.ini"
+check "the daemon answers" daemon_start "$HACK -root --tick 1"
+runuser -u "$DAEMON_USER" -- env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$USER_HOME" \
+  XDG_CONFIG_HOME="$USER_HOME/.config" xscreensaver-settings >"$TEST_DIR/settings.log" 2>&1 &
+SETTINGS_PID=$!
+settings_stop() {
+  stop_process "$SETTINGS_PID"
+}
+HARNESS_CLEANUP+=(settings_stop)
+preview_running() {
+  pgrep -u "$DAEMON_USER" -f -- "$HACK .*--window-id" >/dev/null
+}
+check "the dialog starts the hack with --window-id" wait_until 20 preview_running
+check "our background shows in the dialog's preview" wait_until 15 colour_shows "$BACKGROUND_RGB"
+check "the preview keeps running" stays_true 1 preview_running
+settings_stop
+check "closing the dialog ends the preview" wait_until 10 eval '! preview_running'
+
 harness_finish
