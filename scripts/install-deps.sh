@@ -10,6 +10,7 @@ PACKAGES="
   libcairo2-dev libx11-dev fonts-liberation
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   wine wine64 xvfb xdotool imagemagick openbox wmctrl x11-utils fonts-wine fonts-vlgothic
+  shared-mime-info libxml2-utils xdg-utils libfile-mimeinfo-perl
 "
 
 missing=""
