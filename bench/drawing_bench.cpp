@@ -1,15 +1,25 @@
-// What drawing costs: one tick of the animation at the largest step, and a
-// whole design of 64,000 points drawn at full HD and saved as a PNG.
+// What drawing costs: one tick of the animation at the largest step, a whole
+// design of 64,000 points drawn at full HD and saved as a PNG (what vxf render
+// does), and the same design as a 256-pixel thumbnail, read to written (what
+// vxf thumbnail does).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "backends/cairo/png_writer.h"
+#include "backends/cairo/thumbnail_picture.h"
 #include "backends/headless/fixed_screen.h"
 #include "backends/headless/headless_window_system.h"
 #include "backends/headless/memory_input_file.h"
 #include "backends/headless/raster_surface.h"
 #include "backends/posix/ini_profile.h"
+#include "design/thread_color_table.h"
+#include "design/vxf_reader.h"
+#include "geometry/normalisation.h"
+#include "geometry/stitch_runs.h"
 #include "largest_design.h"
 #include "saver/stitch_wnd.h"
 
@@ -87,5 +97,36 @@ void BM_WholeDesignToPng(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_WholeDesignToPng)->Unit(benchmark::kMillisecond);
+
+// Every step of vxf thumbnail but starting the process: reading, normalising
+// at full size, the runs in thread colours, drawing and saving.
+void BM_ThumbnailToPng(benchmark::State& state) {
+  const std::vector<uint8_t> bytes = bench::LargestDesign();
+  std::vector<CStitchPoint> points(kPointCapacity);
+  const CThreadColorTable colorTable;
+  const auto path = (std::filesystem::temp_directory_path() / "mirabokun-bench-thumbnail.png").string();
+  for (auto _ : state) {
+    MemoryInputFile file(bytes.data(), bytes.size());
+    const VxfReadResult read = ReadVxf(file, points.data());
+    if (read.status != VxfReadStatus::kOk) std::abort();
+    BoundingBox box;
+    NormaliseDesign(points.data(), 100, box);
+    LineDrawing drawing;
+    drawing.minX = box.minX;
+    drawing.minY = box.minY;
+    drawing.maxX = box.maxX;
+    drawing.maxY = box.maxY;
+    for (const StitchRun& run : FindStitchRuns(points.data(), read.header.colorCount)) {
+      drawing.polylines.push_back({colorTable.LookupThreadColor(read.threads[run.colorIndex]), drawing.points.size(),
+                                   static_cast<size_t>(run.count)});
+      for (int32_t i = run.first; i < run.first + run.count; ++i) drawing.points.push_back({points[i].x, points[i].y});
+    }
+    const SurfaceHandle picture = DrawThumbnail(drawing, static_cast<int>(state.range(0)));
+    std::string reason;
+    if (!WritePng(picture.get(), path, reason)) std::abort();
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ThumbnailToPng)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 }  // namespace

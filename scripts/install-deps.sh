@@ -10,7 +10,7 @@ PACKAGES="
   libcairo2-dev libx11-dev fonts-liberation
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   wine wine64 xvfb xdotool imagemagick openbox wmctrl x11-utils fonts-wine fonts-vlgothic
-  libxml2-utils xscreensaver dpkg-dev lintian
+  libxml2-utils xscreensaver dpkg-dev lintian shared-mime-info xdg-utils libfile-mimeinfo-perl
 "
 
 missing=""

@@ -6,7 +6,8 @@
 # check_layout(ROOT): the installed tree below ROOT (the prefix) is complete.
 function(check_layout root)
   file(GLOB designs RELATIVE ${SOURCE_DIR}/res/designs ${SOURCE_DIR}/res/designs/*.vxf)
-  set(expected bin/mirabokun bin/vxf share/xscreensaver/config/mirabokun.xml share/applications/mirabokun.desktop)
+  set(expected bin/mirabokun bin/vxf share/xscreensaver/config/mirabokun.xml share/applications/mirabokun.desktop
+    share/mime/packages/mirabokun-mime.xml share/thumbnailers/mirabokun.thumbnailer)
   foreach(design IN LISTS designs)
     list(APPEND expected share/mirabokun/designs/${design})
   endforeach()

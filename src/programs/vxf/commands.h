@@ -15,6 +15,7 @@ int RunDump(const std::vector<std::string>& words);
 int RunPrepare(const std::vector<std::string>& words);
 int RunTrace(const std::vector<std::string>& words);
 int RunRender(const std::vector<std::string>& words);
+int RunThumbnail(const std::vector<std::string>& words);
 int RunConfig(const std::vector<std::string>& words);
 
 }  // namespace mirabo::vxf

@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "       vxf render FILE -o OUT.png [--screen WxH] [--seed N] [--reduction N] [--rotation R] [--pen N]\n"
     "       vxf render [--config FILE.ini] --frames DIR [--ticks N] [--every K] [--screen WxH] [--seed N]\n"
     "                  [--preview PW]\n"
+    "       vxf thumbnail [--size N] FILE OUT.png\n"
     "       vxf config [--config FILE.ini] show | set NAME VALUE | files list|add PATH...|remove N...|clear\n"
     "                  | designs FOLDER\n"
     "       vxf --help\n"
@@ -32,6 +33,8 @@ constexpr const char* kUsage =
     "  render   one showing of a design drawn completely, as a PNG (defaults: 1024x768, the\n"
     "           settings' defaults, a seed from the time); with --frames, the animation as\n"
     "           numbered PNG frames, one every K ticks (default 1)\n"
+    "  thumbnail the design unturned on a transparent background, as a PNG whose longest side\n"
+    "           is N pixels (16 to 2048, default 256), for file managers\n"
     "  config   shows or edits the settings (default file: $XDG_CONFIG_HOME/mirabokun/MiraboKun.ini);\n"
     "           files are checked like the saver's settings page checks them; designs FOLDER makes\n"
     "           the Linux programs show that folder's designs instead of the File list (\"\" undoes it);\n"
@@ -61,6 +64,7 @@ constexpr Command kCommands[] = {
     {"prepare", mirabo::vxf::RunPrepare},
     {"trace", mirabo::vxf::RunTrace},
     {"render", mirabo::vxf::RunRender},
+    {"thumbnail", mirabo::vxf::RunThumbnail},
     {"config", mirabo::vxf::RunConfig},
 };
 

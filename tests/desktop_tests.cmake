@@ -1,0 +1,12 @@
+# The desktop's view of design files: the thumbnailer entry's command line run
+# as a file manager runs it, and the file type package through the shared MIME
+# database's own tools.
+
+add_test(NAME thumbnailer_exec_line
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_thumbnailer_exec.sh
+    ${PROJECT_SOURCE_DIR}/res/linux/mirabokun.thumbnailer $<TARGET_FILE:vxf>
+    ${PROJECT_SOURCE_DIR}/res/designs/flower.vxf)
+
+add_test(NAME mime_package
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_mime_package.sh
+    ${PROJECT_SOURCE_DIR}/res/linux/mirabokun-mime.xml ${PROJECT_SOURCE_DIR}/res/linux/mirabokun.thumbnailer)
