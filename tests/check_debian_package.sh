@@ -28,7 +28,8 @@ contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/mirabokun ./usr/bin/vxf ./usr/libexec/xscreensaver/mirabokun \
   ./usr/share/mirabokun/designs/rosette.vxf ./usr/share/xscreensaver/config/mirabokun.xml \
   ./usr/share/applications/mirabokun.desktop ./usr/share/man/man1/mirabokun.1.gz ./usr/share/man/man1/vxf.1.gz \
-  ./usr/share/doc/mirabokun/copyright ./usr/share/doc/mirabokun/changelog.gz; do
+  ./usr/share/doc/mirabokun/copyright ./usr/share/doc/mirabokun/changelog.gz \
+  ./usr/share/mime/packages/mirabokun-mime.xml ./usr/share/thumbnailers/mirabokun.thumbnailer; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
 
