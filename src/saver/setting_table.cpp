@@ -69,7 +69,10 @@ const SettingRow* FindSetting(const std::string& valueName) {
 std::string FlagValues(const SettingRow& row) {
   if (row.flagWords.empty()) return std::to_string(row.lower) + ".." + std::to_string(row.upper);
   std::string values;
-  for (const char* word : row.flagWords) values += (values.empty() ? "" : "|") + std::string(word);
+  for (const char* word : row.flagWords) {
+    if (!values.empty()) values += '|';
+    values += word;
+  }
   return values;
 }
 

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "framed_window.h"
+
 namespace {
 
 constexpr int kClientWidth = 152;
@@ -51,21 +53,6 @@ HWND WaitForChild(HWND host, HANDLE process) {
   return nullptr;
 }
 
-HWND CreateHost() {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  windowClass.lpszClassName = L"MiraboKunPreviewHost";
-  if (!RegisterClassExW(&windowClass)) return nullptr;
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE;
-  RECT frame{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRect(&frame, style, FALSE);
-  return CreateWindowExW(0, windowClass.lpszClassName, L"Preview host", style, 40, 40, frame.right - frame.left,
-                         frame.bottom - frame.top, nullptr, nullptr, windowClass.hInstance, nullptr);
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -73,7 +60,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("FAILED: usage: preview_host PATH_TO_SCR\n");
     return 1;
   }
-  const HWND host = CreateHost();
+  const HWND host = CreateFramedWindow(L"MiraboKunPreviewHost", L"Preview host", kClientWidth, kClientHeight);
   if (host == nullptr) {
     std::printf("FAILED: no host window\n");
     return 1;

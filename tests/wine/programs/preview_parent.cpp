@@ -11,26 +11,13 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "framed_window.h"
+
 namespace {
 
 constexpr DWORD kStopPollMs = 50;
 
 bool StopFileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
-
-HWND CreateParent(int clientWidth, int clientHeight) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = DefWindowProcW;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  windowClass.lpszClassName = L"MiraboKunPreviewParent";
-  if (!RegisterClassExW(&windowClass)) return nullptr;
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE;
-  RECT frame{0, 0, clientWidth, clientHeight};
-  AdjustWindowRect(&frame, style, FALSE);
-  return CreateWindowExW(0, windowClass.lpszClassName, L"Preview parent", style, 40, 40, frame.right - frame.left,
-                         frame.bottom - frame.top, nullptr, nullptr, windowClass.hInstance, nullptr);
-}
 
 }  // namespace
 
@@ -39,7 +26,8 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("FAILED: usage: preview_parent WIDTH HEIGHT STOP_FILE\n");
     return 1;
   }
-  const HWND parent = CreateParent(_wtoi(argv[1]), _wtoi(argv[2]));
+  const HWND parent =
+      CreateFramedWindow(L"MiraboKunPreviewParent", L"Preview parent", _wtoi(argv[1]), _wtoi(argv[2]));
   if (parent == nullptr) {
     std::printf("FAILED: no window\n");
     return 1;
