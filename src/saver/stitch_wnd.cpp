@@ -11,8 +11,8 @@ namespace mirabo {
 CStitchWnd::CStitchWnd(bool autoDelete, const PlatformServices& services) : m_services(services) {
   std::fill(std::begin(m_crColors), std::end(m_crColors), CThreadColorTable().LookupThreadColor(0));
   std::fill(std::begin(m_nPlayList), std::end(m_nPlayList), -1);
-  m_pRawPoints.reset(new CStitchPoint[kPointCapacity]());
-  m_pDisplayPoints.reset(new CStitchPoint[kPointCapacity]());
+  m_pRawPoints = MakePointBuffer();
+  m_pDisplayPoints = MakePointBuffer();
   m_bAutoDelete = autoDelete ? 1 : 0;
 
   const SaverSettings settings = ReadSaverSettings(services.profile, services.defaultDesigns);

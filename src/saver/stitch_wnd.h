@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "design/point_buffer.h"
 #include "design/stitch_point.h"
 #include "design/vxf_format.h"
 #include "design/vxf_reader.h"
@@ -103,8 +104,8 @@ class CStitchWnd : public Window {
   int32_t m_nRotation = 1;
   int32_t m_nPenSize = 1;
   // The two point buffers, kPointCapacity entries each.
-  std::unique_ptr<CStitchPoint[]> m_pDisplayPoints;
-  std::unique_ptr<CStitchPoint[]> m_pRawPoints;
+  PointBuffer m_pDisplayPoints;
+  PointBuffer m_pRawPoints;
   // Logo and caption.
   int32_t m_nLogoX = 0;
   int32_t m_nLogoY = 0;

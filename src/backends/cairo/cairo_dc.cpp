@@ -130,6 +130,15 @@ PixelTarget& CairoDeviceContext::Pixels() {
 
 void CairoDeviceContext::ReleasePixels() { m_pixels.reset(); }
 
+void CairoDeviceContext::BeginCairoDrawing() {
+  ReleasePixels();
+  if (m_windowPixels) cairo_surface_mark_dirty(m_windowSurface.get());
+}
+
+void CairoDeviceContext::EndCairoDrawing() {
+  if (m_windowSurface && !IsImage(m_windowSurface.get())) cairo_surface_flush(m_windowSurface.get());
+}
+
 DrawingObject* CairoDeviceContext::SlotFor(DrawingObject::Kind kind) {
   switch (kind) {
     case DrawingObject::Kind::kPen:
@@ -237,13 +246,18 @@ void CairoDeviceContext::CopyThroughCairo(int x, int y, int width, int height, C
       !ClipCopyAxis(fromY, toY, rows, from.height, to.height)) {
     return;
   }
-  ContextHandle cr(cairo_create(Surface()));
-  cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr.get(), source.Surface(), static_cast<double>(toX - fromX),
-                           static_cast<double>(toY - fromY));
-  cairo_rectangle(cr.get(), static_cast<double>(toX), static_cast<double>(toY), static_cast<double>(columns),
-                  static_cast<double>(rows));
-  cairo_fill(cr.get());
+  BeginCairoDrawing();
+  source.BeginCairoDrawing();
+  {
+    ContextHandle cr(cairo_create(Surface()));
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr.get(), source.Surface(), static_cast<double>(toX - fromX),
+                             static_cast<double>(toY - fromY));
+    cairo_rectangle(cr.get(), static_cast<double>(toX), static_cast<double>(toY), static_cast<double>(columns),
+                    static_cast<double>(rows));
+    cairo_fill(cr.get());
+  }
+  EndCairoDrawing();
 }
 
 void CairoDeviceContext::TextOutAt(int x, int y, const std::string& text) {
@@ -269,13 +283,16 @@ void CairoDeviceContext::TextOutAt(int x, int y, const std::string& text) {
   if (m_bkMode == BackgroundMode::kOpaque) {
     Pixels().FillRect(x, y, cellWidth, cellHeight, PixelOf(m_bkColor));
   }
-  ReleasePixels();
-  ContextHandle cr(cairo_create(surface));
-  cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
-  cairo_set_source_rgb(cr.get(), 0, 0, 0);  // the default text colour, never changed
-  cairo_set_scaled_font(cr.get(), font);
-  cairo_move_to(cr.get(), x, y + ascent);
-  cairo_show_text(cr.get(), drawable.c_str());
+  BeginCairoDrawing();
+  {
+    ContextHandle cr(cairo_create(surface));
+    cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);  // the default text colour, never changed
+    cairo_set_scaled_font(cr.get(), font);
+    cairo_move_to(cr.get(), x, y + ascent);
+    cairo_show_text(cr.get(), drawable.c_str());
+  }
+  EndCairoDrawing();
 }
 
 }  // namespace mirabo

@@ -81,6 +81,12 @@ class CairoDeviceContext final : public DeviceContext {
   // draws on its own and when the context goes.
   PixelTarget& Pixels();
   void ReleasePixels();
+  // Around cairo's own drawing. A window's exact pixels may go to it behind
+  // cairo's back (PixelTargetOpener): cairo hears of them before it draws,
+  // and what it draws on a window is sent at once, so the window gets both
+  // in the order they were called and nothing waits for a later flush.
+  void BeginCairoDrawing();
+  void EndCairoDrawing();
 
   std::shared_ptr<DrawingObjectTable> m_objects;
   SurfaceHandle m_windowSurface;  // null in a memory context

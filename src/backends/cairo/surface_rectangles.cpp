@@ -10,7 +10,11 @@ SurfaceRectangles::SurfaceRectangles(cairo_surface_t* surface, SurfaceExtent ext
   cairo_set_operator(m_cr.get(), CAIRO_OPERATOR_SOURCE);
 }
 
-SurfaceRectangles::~SurfaceRectangles() { Fill(); }
+SurfaceRectangles::~SurfaceRectangles() {
+  Fill();
+  // Sent now rather than when the window's loop next sleeps.
+  cairo_surface_flush(cairo_get_target(m_cr.get()));
+}
 
 void SurfaceRectangles::FillRect(int x, int y, int width, int height, uint32_t pixel) {
   int64_t left = x, columns = width, top = y, rows = height;

@@ -11,7 +11,8 @@ namespace mirabo {
 
 // Pixels of a surface without memory of its own (an X window): runs of one
 // colour are collected as rectangles and filled at once, unblended and
-// without antialiasing, when the colour changes or the object goes.
+// without antialiasing, when the colour changes or the object goes; then the
+// surface is flushed.
 class SurfaceRectangles final : public PixelTarget {
  public:
   SurfaceRectangles(cairo_surface_t* surface, SurfaceExtent extent);

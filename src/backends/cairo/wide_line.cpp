@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -76,23 +77,12 @@ Box BoxAround(const Segment& s, int width, int minX, int minY, int maxX, int max
           static_cast<int>(std::min<double>(maxY, std::ceil(std::max(s.y0, s.y1) + width)))};
 }
 
-// The line rasterised by cairo's image backend into a mask over the box,
-// moved by whole pixels, so its pixels are those an image would get; read
-// back as runs in the coordinates of the line.
-std::vector<Run> Rasterise(const Segment& segment, int width, const Box& box) {
-  std::vector<Run> runs;
-  if (box.right <= box.left || box.bottom <= box.top) return runs;
-  const int columns = box.right - box.left;
-  SurfaceHandle mask(cairo_image_surface_create(CAIRO_FORMAT_A8, columns, box.bottom - box.top));
-  {
-    ContextHandle cr(cairo_create(mask.get()));
-    cairo_translate(cr.get(), -box.left, -box.top);
-    StrokeSegment(cr.get(), segment, width);
-  }
-  cairo_surface_flush(mask.get());
-  const unsigned char* data = cairo_image_surface_get_data(mask.get());
-  const int stride = cairo_image_surface_get_stride(mask.get());
-  for (int y = 0; y < box.bottom - box.top; ++y) {
+// The set pixels of the first `columns` x `rows` of a mask, as runs moved by
+// (left, top).
+void ReadRuns(cairo_surface_t* mask, int columns, int rows, int left, int top, std::vector<Run>& runs) {
+  const unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < rows; ++y) {
     const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
     for (int x = 0; x < columns;) {
       if (row[x] == 0) {
@@ -101,9 +91,27 @@ std::vector<Run> Rasterise(const Segment& segment, int width, const Box& box) {
       }
       const int start = x;
       while (x < columns && row[x] != 0) ++x;
-      runs.push_back({box.left + start, box.top + y, x - start});
+      runs.push_back({left + start, top + y, x - start});
     }
   }
+}
+
+// The line rasterised by cairo's image backend into a mask over the box,
+// moved by whole pixels, so its pixels are those an image would get; read
+// back as runs in the coordinates of the line.
+std::vector<Run> Rasterise(const Segment& segment, int width, const Box& box) {
+  std::vector<Run> runs;
+  if (box.right <= box.left || box.bottom <= box.top) return runs;
+  const int columns = box.right - box.left;
+  const int rows = box.bottom - box.top;
+  SurfaceHandle mask(cairo_image_surface_create(CAIRO_FORMAT_A8, columns, rows));
+  {
+    ContextHandle cr(cairo_create(mask.get()));
+    cairo_translate(cr.get(), -box.left, -box.top);
+    StrokeSegment(cr.get(), segment, width);
+  }
+  cairo_surface_flush(mask.get());
+  ReadRuns(mask.get(), columns, rows, box.left, box.top, runs);
   return runs;
 }
 
@@ -114,17 +122,53 @@ constexpr int64_t kLongestCachedStep = 64;
 constexpr int kWidestCachedPen = 64;
 constexpr size_t kCachedSteps = 4096;
 
+// Rasterises the steps the cache misses, into one mask and with one context
+// kept for the program's life: making them anew was a good part of a miss.
+// The mask holds the box of the longest step with the widest pen.
+class StepRasteriser {
+ public:
+  StepRasteriser()
+      : m_mask(cairo_image_surface_create(CAIRO_FORMAT_A8, kSide, kSide)), m_cr(cairo_create(m_mask.get())) {}
+
+  // The runs of the line from (0, 0) by (dx, dy), as Rasterise gives them.
+  std::vector<Run> Runs(int dx, int dy, int width) {
+    const Segment step{0.5, 0.5, dx + 0.5, dy + 0.5};
+    const Box box = BoxAround(step, width, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    if (cairo_surface_status(m_mask.get()) != CAIRO_STATUS_SUCCESS) return Rasterise(step, width, box);
+    const int columns = box.right - box.left;
+    const int rows = box.bottom - box.top;
+    cairo_surface_flush(m_mask.get());
+    unsigned char* data = cairo_image_surface_get_data(m_mask.get());
+    const int stride = cairo_image_surface_get_stride(m_mask.get());
+    for (int y = 0; y < rows; ++y) std::memset(data + static_cast<ptrdiff_t>(y) * stride, 0, columns);
+    cairo_surface_mark_dirty(m_mask.get());
+
+    cairo_identity_matrix(m_cr.get());
+    cairo_translate(m_cr.get(), -box.left, -box.top);
+    StrokeSegment(m_cr.get(), step, width);
+    cairo_surface_flush(m_mask.get());
+    std::vector<Run> runs;
+    ReadRuns(m_mask.get(), columns, rows, box.left, box.top, runs);
+    return runs;
+  }
+
+ private:
+  static constexpr int kSide = static_cast<int>(kLongestCachedStep) + 2 * kWidestCachedPen + 2;
+
+  SurfaceHandle m_mask;
+  ContextHandle m_cr;
+};
+
 // The runs of a line from (0, 0) by (dx, dy), kept for the next line with the
 // same step and width. The program draws on one thread.
 const std::vector<Run>& CachedRuns(int dx, int dy, int width) {
   static std::unordered_map<uint64_t, std::vector<Run>> cache;
+  static StepRasteriser rasteriser;
   const uint64_t key = (uint64_t{static_cast<uint16_t>(dx)} << 32) | (uint64_t{static_cast<uint16_t>(dy)} << 16) |
                        static_cast<uint16_t>(width);
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
   if (cache.size() >= kCachedSteps) cache.clear();
-  const Segment step{0.5, 0.5, dx + 0.5, dy + 0.5};
-  const Box box = BoxAround(step, width, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-  return cache.emplace(key, Rasterise(step, width, box)).first->second;
+  return cache.emplace(key, rasteriser.Runs(dx, dy, width)).first->second;
 }
 
 }  // namespace
@@ -153,9 +197,17 @@ void DrawWideLineRuns(PixelTarget& pixels, int x0, int y0, int x1, int y1, int w
   if (!clipped && std::abs(dx) <= kLongestCachedStep && std::abs(dy) <= kLongestCachedStep &&
       width <= kWidestCachedPen) {
     // Stitches repeat their steps: most lines are one already rasterised,
-    // moved by whole pixels.
-    for (const Run& run : CachedRuns(static_cast<int>(dx), static_cast<int>(dy), width)) {
-      pixels.FillRect(x0 + run.x, y0 + run.y, run.length, 1, pixel);
+    // moved by whole pixels. A step and its reverse share one entry: cairo
+    // strokes a segment the same both ways (checked for every cached step and
+    // width, and by a test), so the line from the start by -d is the line
+    // from the end by d.
+    const bool reversed = dy < 0 || (dy == 0 && dx < 0);
+    const int originX = reversed ? x1 : x0;
+    const int originY = reversed ? y1 : y0;
+    const auto stepX = static_cast<int>(reversed ? -dx : dx);
+    const auto stepY = static_cast<int>(reversed ? -dy : dy);
+    for (const Run& run : CachedRuns(stepX, stepY, width)) {
+      pixels.FillRect(originX + run.x, originY + run.y, run.length, 1, pixel);
     }
     return;
   }

@@ -22,15 +22,10 @@ unsigned long Channel(uint32_t value, unsigned long mask) {
 }  // namespace
 
 X11PixelTarget::X11PixelTarget(Display* display, Drawable drawable, GC gc, const Visual& visual,
-                               cairo_surface_t* surface, SurfaceExtent extent)
-    : m_display(display), m_drawable(drawable), m_gc(gc), m_visual(visual), m_surface(surface), m_extent(extent) {
-  cairo_surface_flush(m_surface);
-}
+                               SurfaceExtent extent)
+    : m_display(display), m_drawable(drawable), m_gc(gc), m_visual(visual), m_extent(extent) {}
 
-X11PixelTarget::~X11PixelTarget() {
-  Send();
-  cairo_surface_mark_dirty(m_surface);
-}
+X11PixelTarget::~X11PixelTarget() { Send(); }
 
 bool X11PixelTarget::Suits(const Visual& visual) {
   return visual.c_class == TrueColor && visual.red_mask != 0 && visual.green_mask != 0 && visual.blue_mask != 0;
@@ -45,17 +40,17 @@ void X11PixelTarget::FillRect(int x, int y, int width, int height, uint32_t pixe
   // X rectangles hold 16-bit positions and sizes; windows are smaller.
   int64_t left = x, columns = width, top = y, rows = height;
   if (!ClipSpan(left, columns, m_extent.width) || !ClipSpan(top, rows, m_extent.height)) return;
-  if (!m_rectangles.empty() && pixel != m_pixel) Send();
+  if (m_count == kBatch || (m_count > 0 && pixel != m_pixel)) Send();
   m_pixel = pixel;
-  m_rectangles.push_back(XRectangle{static_cast<short>(left), static_cast<short>(top),
-                                    static_cast<unsigned short>(columns), static_cast<unsigned short>(rows)});
+  m_rectangles[m_count++] = XRectangle{static_cast<short>(left), static_cast<short>(top),
+                                       static_cast<unsigned short>(columns), static_cast<unsigned short>(rows)};
 }
 
 void X11PixelTarget::Send() {
-  if (m_rectangles.empty()) return;
+  if (m_count == 0) return;
   XSetForeground(m_display, m_gc, NativePixel(m_pixel));
-  XFillRectangles(m_display, m_drawable, m_gc, m_rectangles.data(), static_cast<int>(m_rectangles.size()));
-  m_rectangles.clear();
+  XFillRectangles(m_display, m_drawable, m_gc, m_rectangles.data(), static_cast<int>(m_count));
+  m_count = 0;
 }
 
 }  // namespace mirabo

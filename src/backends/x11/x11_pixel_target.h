@@ -1,25 +1,24 @@
 #pragma once
 
 #include <X11/Xlib.h>
-#include <cairo.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "backends/cairo/pixel_target.h"
 
 namespace mirabo {
 
 // The exact pixels of a saver window as core X rectangles: runs of one
-// colour go out in one request when the colour changes or the object goes.
-// Cheaper for both sides than cairo's paths, and the same pixels. The window
-// must have a TrueColor visual.
+// colour go out in one request when the colour changes, the batch is full or
+// the object goes. Cheaper for both sides than cairo's paths, and the same
+// pixels. The window must have a TrueColor visual. Cairo's own drawing on the
+// window is flushed by the context as soon as it is done, so requests keep
+// the order of the calls without a cairo call per tick.
 class X11PixelTarget final : public PixelTarget {
  public:
-  // `surface` is cairo's surface of the same window: its drawing is sent
-  // before ours, so that the order of the two stays as called.
-  X11PixelTarget(Display* display, Drawable drawable, GC gc, const Visual& visual, cairo_surface_t* surface,
-                 SurfaceExtent extent);
+  X11PixelTarget(Display* display, Drawable drawable, GC gc, const Visual& visual, SurfaceExtent extent);
   ~X11PixelTarget() override;
   X11PixelTarget(const X11PixelTarget&) = delete;
   X11PixelTarget& operator=(const X11PixelTarget&) = delete;
@@ -36,13 +35,17 @@ class X11PixelTarget final : public PixelTarget {
   void Send();
   unsigned long NativePixel(uint32_t rgb) const;
 
+  // A tick's stitches fit many times over; kept inside the object, so that
+  // collecting them allocates nothing.
+  static constexpr size_t kBatch = 256;
+
   Display* m_display;
   Drawable m_drawable;
   GC m_gc;
   const Visual& m_visual;
-  cairo_surface_t* m_surface;
   SurfaceExtent m_extent;
-  std::vector<XRectangle> m_rectangles;
+  std::array<XRectangle, kBatch> m_rectangles;
+  size_t m_count = 0;
   uint32_t m_pixel = 0;
 };
 

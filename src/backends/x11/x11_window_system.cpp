@@ -57,9 +57,8 @@ class X11WindowSystem::Native : public NativeWindow {
     if (X11PixelTarget::Suits(*m_visual)) {
       // Values only: the context may outlive this window (a tick that showed
       // a box meanwhile), and then its requests fail harmlessly.
-      rectangles = [display = m_system.m_display, id = m_id, gc = m_gc, visual = m_visual,
-                    surface = m_surface.get(), extent] {
-        return std::make_unique<X11PixelTarget>(display, id, gc, *visual, surface, extent);
+      rectangles = [display = m_system.m_display, id = m_id, gc = m_gc, visual = m_visual, extent] {
+        return std::make_unique<X11PixelTarget>(display, id, gc, *visual, extent);
       };
     }
     return std::make_unique<CairoDeviceContext>(m_surface.get(), extent, kStandardLogPixels, m_objects,
@@ -88,8 +87,6 @@ class X11WindowSystem::Native : public NativeWindow {
     m_height = height;
     cairo_xlib_surface_set_size(m_surface.get(), width, height);
   }
-  // Drawing sent so far goes out before the loop sleeps.
-  void Flush() { cairo_surface_flush(m_surface.get()); }
   // Contexts still open keep the surface object, but nothing more reaches
   // the window once it is finished.
   void FinishSurface() { cairo_surface_finish(m_surface.get()); }
@@ -268,7 +265,7 @@ void X11WindowSystem::RunDueTimers() {
 }
 
 void X11WindowSystem::WaitForWork() {
-  for (auto& [id, native] : m_natives) native->Flush();
+  // Cairo's drawing has been flushed by the context that drew it.
   // Sends what is buffered and takes in what has arrived, also events that
   // a reply brought along and that poll() would not see.
   if (XPending(m_display) > 0) {

@@ -85,6 +85,11 @@ void DrawScene(DeviceContext& dc) {
   dc.TextOutAt(20, kHeight - 30, "Embroidery designs by Harrowby Albarosa.");
   dc.SelectObject(previousFont);
   dc.DeleteObject(caption);
+
+  // Stitches over the caption and the logo: what cairo drew must reach the
+  // window before them.
+  Line(dc, 2, 0x00FF0000, 10, kHeight - 22, 200, kHeight - 26);
+  Line(dc, 3, 0x0000FF00, kWidth - 90, kHeight - 50, kWidth - 40, kHeight - 20);
 }
 
 class X11DrawingTest : public testing::Test {
@@ -161,9 +166,8 @@ TEST_F(X11DrawingTest, ThroughXRectanglesTheWindowGetsTheImagesPixels) {
   Visual* visual = DefaultVisual(m_display, screen);
   ASSERT_TRUE(X11PixelTarget::Suits(*visual));
   GC gc = XCreateGC(m_display, m_window, 0, nullptr);
-  cairo_surface_t* surface = m_surface.get();
   EXPECT_EQ(DifferingPixels([&] {
-              return std::make_unique<X11PixelTarget>(m_display, m_window, gc, *visual, surface,
+              return std::make_unique<X11PixelTarget>(m_display, m_window, gc, *visual,
                                                       SurfaceExtent{kWidth, kHeight});
             }),
             0);
