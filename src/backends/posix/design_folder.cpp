@@ -11,9 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : text) c = ToLowerAscii(c);
   return text;
 }
 
