@@ -1,21 +1,22 @@
 #!/bin/bash
 # The Linux saver's cost against a peer, then its tick period.
 #
-# `mirabokun /s` (default settings, the bundled designs) and the X screensaver
-# daemon's hack helix (`-root`) run alternately, A B A B ..., each on a fresh
-# private 1920 x 1080 Xvfb for SECONDS after one second of start-up. A run's
+# `mirabokun /s` (default settings, the bundled designs), the X screensaver
+# daemon's hack helix (`-root`) and xlib_floor_client, the least a client
+# waking on the saver's 30 ms tick can do, run in turn, A B C A B C ..., each
+# on a fresh private 1920 x 1080 Xvfb for SECONDS after one second of start-up. A run's
 # CPU is the client's plus the X server's (with Xlib the server does the
 # drawing), as percent of one core; its memory is the client's peak resident
 # set. Alternating keeps the two comparable on a shared machine, where single
-# figures vary by a factor of two; the medians and their ratio are printed.
+# figures vary by a factor of two; the medians and their ratios are printed.
 # Then tick_period_bench: 1,000 ticks of the saver and how far their intervals
 # stray from the tick period.
 #
 # usage: bench/x11_bench.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 #   defaults build/linux, 15 seconds, 5 rounds; BENCH_SECONDS and BENCH_ROUNDS
 #   set the same. BENCH_TICKS=0 leaves out the tick period.
-# Needs the linux preset's build of mirabokun and tick_period_bench, and helix
-# (installed here when run as root).
+# Needs the linux preset's build of mirabokun, xlib_floor_client and
+# tick_period_bench, and helix (installed here when run as root).
 set -u
 cd "$(dirname "$0")/.."
 build=${1:-build/linux}
@@ -24,10 +25,11 @@ rounds=${3:-${BENCH_ROUNDS:-5}}
 run_ticks=${BENCH_TICKS:-1}
 program="$build/mirabokun"
 tick_bench="$build/bench/tick_period_bench"
+floor_client="$build/bench/xlib_floor_client"
 helix=/usr/libexec/xscreensaver/helix
 helix_package=xscreensaver-data-extra
 
-for file in "$program" "$tick_bench"; do
+for file in "$program" "$floor_client" "$tick_bench"; do
   [[ -x $file ]] || { echo "not built: $file (cmake --build --preset linux)" >&2; exit 2; }
 done
 [[ $seconds =~ ^[1-9][0-9]*$ && $rounds =~ ^[1-9][0-9]*$ ]] ||
@@ -122,19 +124,17 @@ mkdir -p "$XDG_CONFIG_HOME"
 figures=
 ours=()
 theirs=()
+floor=()
 for round in $(seq "$rounds"); do
-  for side in ours helix; do
-    if [[ $side == ours ]]; then
-      measure "$program" /s
-      ours+=("$figures")
-    else
-      measure "$helix" -root
-      theirs+=("$figures")
-    fi
+  for side in ours helix floor; do
+    case $side in
+      ours) measure "$program" /s && ours+=("$figures") && name="mirabokun /s" ;;
+      helix) measure "$helix" -root && theirs+=("$figures") && name="helix -root" ;;
+      floor) measure "$floor_client" 30 && floor+=("$figures") && name="xlib floor" ;;
+    esac
     read -r client server total peak <<<"$figures"
     printf "round %d %-14s client %6.2f %%  X server %6.2f %%  total %6.2f %%  peak %5.1f MB\n" "$round" \
-      "$([[ $side == ours ]] && echo "mirabokun /s" || echo "helix -root")" "$client" "$server" "$total" \
-      "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"
+      "$name" "$client" "$server" "$total" "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"
   done
 done
 
@@ -154,8 +154,15 @@ summary() {
 echo "medians of $rounds alternating rounds of $seconds s at 1920x1080:"
 summary "mirabokun /s" "${ours[@]}"
 summary "helix -root" "${theirs[@]}"
-awk -v a="$(median 3 "${ours[@]}")" -v b="$(median 3 "${theirs[@]}")" \
-  'BEGIN { if (b > 0) printf "ratio mirabokun / helix (total CPU): %.2f\n", a / b; else print "ratio: helix used no CPU" }'
+summary "xlib floor" "${floor[@]}"
+# The ratio of two medians of the total, as "name: 0.00".
+ratio() {
+  awk -v name="$1" -v a="$(median 3 "${!2}")" -v b="$(median 3 "${!3}")" \
+    'BEGIN { if (b > 0) printf "%s: %.2f\n", name, a / b; else printf "%s: the divisor used no CPU\n", name }'
+}
+ratio "ratio mirabokun / helix (total CPU)" "ours[@]" "theirs[@]"
+ratio "ratio xlib floor / helix" "floor[@]" "theirs[@]"
+ratio "ratio mirabokun / xlib floor" "ours[@]" "floor[@]"
 
 [[ $run_ticks == 0 ]] && exit 0
 start_xvfb

@@ -24,9 +24,12 @@ int PenWidthOf(int penSize) { return penSize == INT_MAX ? INT_MAX : penSize + 1;
 int VisiblePenWidth(int width, int x0, int y0, int x1, int y1, int windowWidth, int windowHeight) {
   // A window without pixels shows nothing of any pen.
   if (windowWidth <= 0 || windowHeight <= 0) return width;
-  // A pen narrower than twice the window's diagonal needs no look; most pens are.
-  const double diagonal = std::hypot(static_cast<double>(windowWidth), static_cast<double>(windowHeight));
-  if (width <= 2 * diagonal) return width;
+  // A pen narrower than twice the window's diagonal needs no look; most pens
+  // are. Compared in squares: this runs for every stitch.
+  const double w = windowWidth;
+  const double h = windowHeight;
+  const double pen = width;
+  if (pen <= 0 || pen * pen <= 4 * (w * w + h * h)) return width;
   // The distance from a segment is convex, so the window's farthest point
   // from it is one of its corners.
   double farthest = 0;
