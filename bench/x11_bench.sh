@@ -4,11 +4,12 @@
 # `mirabokun /s` (default settings, the bundled designs), the X screensaver
 # daemon's hack helix (`-root`) and xlib_floor_client, the least a client
 # waking on the saver's 30 ms tick can do, run in turn, A B C A B C ..., each
-# on a fresh private 1920 x 1080 Xvfb for SECONDS after one second of start-up. A run's
-# CPU is the client's plus the X server's (with Xlib the server does the
-# drawing), as percent of one core; its memory is the client's peak resident
-# set. Alternating keeps the two comparable on a shared machine, where single
-# figures vary by a factor of two; the medians and their ratios are printed.
+# on a fresh private 1920 x 1080 Xvfb for SECONDS after one second of
+# start-up. A run's CPU is the client's plus the X server's (with Xlib the
+# server does the drawing), as percent of one core; its memory is the client's
+# peak resident set. Taking turns keeps the three comparable on a shared
+# machine, where single figures vary by a factor of two; the medians and their
+# ratios are printed.
 # Then tick_period_bench: 1,000 ticks of the saver and how far their intervals
 # stray from the tick period.
 #
