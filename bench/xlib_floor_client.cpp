@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "backends/x11/tick_schedule.h"
+
 int main(int argc, char** argv) {
   const long periodMs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 30;
   if (periodMs < 1) {
@@ -33,23 +35,23 @@ int main(int argc, char** argv) {
   XMapRaised(display, window);
   GC gc = XCreateGC(display, window, 0, nullptr);
 
-  using Clock = std::chrono::steady_clock;
-  const auto period = std::chrono::milliseconds(periodMs);
-  auto deadline = Clock::now() + period;
+  // The saver's own schedule, so that both wake at the same moments.
+  using mirabo::TickSchedule;
+  TickSchedule schedule(TickSchedule::Clock::now(), std::chrono::milliseconds(periodMs));
   std::array<XRectangle, 20> rectangles{};
   for (unsigned tick = 0;; ++tick) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
     }
-    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
+    const auto left = schedule.TimeLeft(TickSchedule::Clock::now());
     if (left.count() > 0) {
       const timespec timeout{static_cast<time_t>(left.count() / 1'000'000'000),
                              static_cast<long>(left.count() % 1'000'000'000)};
       pollfd connection{ConnectionNumber(display), POLLIN, 0};
       ppoll(&connection, 1, &timeout, nullptr);
     }
-    deadline += period;
+    schedule.Advance(TickSchedule::Clock::now());
 
     // A short run of one-pixel rows that moves on each tick, like a stitch.
     const int x = static_cast<int>(tick * 7 % static_cast<unsigned>(std::max(width - 40, 1)));
