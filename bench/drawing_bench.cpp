@@ -63,7 +63,7 @@ struct FullHdSaver {
   NoMessages messages;
   NoTrace trace;
   RasterSurface surface;
-  HeadlessWindowSystem windows{surface, trace};
+  HeadlessWindowSystem windows{surface, trace, screen};
   std::unique_ptr<CStitchWnd> window;
 };
 

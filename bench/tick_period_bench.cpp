@@ -54,7 +54,6 @@ void BM_TickPeriod(benchmark::State& state) {
                                   messages, windows, ListDesigns(SAMPLE_DESIGN_DIR, kMaxDesignFiles)};
 
   for (auto _ : state) {
-    CStitchWnd::ResetProcessCounters();
     TimedStitchWnd window(false, services);
     const ScreenSize screen = connection.GetScreenSize();
     if (!window.Create(kWindowPopup | kWindowVisible, Rect{0, 0, screen.width, screen.height}, 0)) {

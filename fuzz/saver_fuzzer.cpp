@@ -54,12 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool preview = (mode & 4) != 0;
   NoTrace sink;
   RasterSurface surface;
-  HeadlessWindowSystem windows(surface, sink);
+  HeadlessWindowSystem windows(surface, sink, screen);
   RecordingMessageBoxes messages(sink);
   RandomGenerator random;
   random.Seed(mode);
 
-  CStitchWnd::ResetProcessCounters();
   CStitchWnd window(false, PlatformServices{profile, files, screen, random, messages, windows});
   const ScreenSize full = screen.GetScreenSize();
   const Rect rect =

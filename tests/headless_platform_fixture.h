@@ -53,7 +53,7 @@ struct HeadlessPlatform {
   TraceRecorder trace;
   RecordingSurface surface{trace};
   RecordingMessageBoxes messages{trace};
-  HeadlessWindowSystem windows{surface, trace};
+  HeadlessWindowSystem windows{surface, trace, screen};
 };
 
 }  // namespace mirabo::test

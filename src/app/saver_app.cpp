@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <memory>
 
 #include "app/check_design_files.h"
 #include "app/match_switch.h"
@@ -21,12 +22,13 @@ uintptr_t ParseWindowHandle(const std::string& text) {
 
 }  // namespace
 
-CSaverApp::CSaverApp(const PlatformServices& services, AppShell& shell) : m_services(services), m_shell(shell) {}
+CSaverApp::CSaverApp(const PlatformServices& services, AppShell& shell, uint64_t seedWindow)
+    : m_services(services), m_shell(shell), m_seedWindow(seedWindow) {}
 
 void CSaverApp::OnAppAbout() { m_shell.ShowAboutBox(); }
 
 bool CSaverApp::InitInstance(std::vector<std::string> arguments) {
-  m_services.random.Seed(static_cast<uint32_t>(std::time(nullptr)));
+  m_services.random.Seed(StartSeed(static_cast<uint64_t>(std::time(nullptr)), m_seedWindow));
   if (arguments.empty()) {
     OnAppAbout();
     return false;
@@ -65,15 +67,22 @@ bool CSaverApp::StartPreview(const std::vector<std::string>& arguments) {
   return true;
 }
 
+// One saver per monitor, each with its own designs, all ending together.
 bool CSaverApp::StartFullScreen() {
   if (!CheckDesignFiles(m_services.profile, m_services.defaultDesigns, m_shell, m_services.messages)) return false;
-  auto* window = new CSaverWnd(m_services);
-  if (!window->CreateFullScreen()) {
-    delete window;
-    return false;
+  const auto group = std::make_shared<SaverWindowGroup>();
+  bool anyCreated = false;
+  for (const Rect& monitor : m_services.screen.GetMonitors()) {
+    auto* window = new CSaverWnd(m_services, group);
+    // A monitor whose window cannot be made is left as it is; the others run.
+    if (!window->CreateFullScreen(monitor)) {
+      delete window;
+      continue;
+    }
+    if (!anyCreated) m_services.windows.SetMainWindow(window);
+    anyCreated = true;
   }
-  m_services.windows.SetMainWindow(window);
-  return true;
+  return anyCreated;
 }
 
 }  // namespace mirabo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace mirabo {
 // a screensaver is started with.
 class CSaverApp {
  public:
-  CSaverApp(const PlatformServices& services, AppShell& shell);
+  // `seedWindow`: the window the saver draws into where it sets this process
+  // apart from others started in the same second (0: none).
+  CSaverApp(const PlatformServices& services, AppShell& shell, uint64_t seedWindow = 0);
 
   // `arguments` are those after the program path. True: a saver window runs,
   // so run the message loop; false: end the program now.
@@ -25,6 +28,14 @@ class CSaverApp {
 
   PlatformServices m_services;
   AppShell& m_shell;
+  uint64_t m_seedWindow;
 };
+
+// The generator's seed at start-up: the time in seconds, with the id of a
+// window mixed in, so that savers started in the same second into different
+// windows draw differently; window 0 leaves the time as it is.
+inline uint32_t StartSeed(uint64_t seconds, uint64_t window) {
+  return static_cast<uint32_t>(seconds + window * 2654435761u);
+}
 
 }  // namespace mirabo

@@ -77,6 +77,8 @@ class DeviceContext {
   // Text with (x, y) as the top-left corner of its cell; in opaque mode the
   // cell is filled with the background colour first. The text is UTF-8.
   virtual void TextOutAt(int x, int y, const std::string& text) = 0;
+  // How wide TextOutAt would draw the text in the selected font, in pixels.
+  virtual int GetTextWidth(const std::string& text) = 0;
 };
 
 // The Windows MulDiv: a * b / c rounded to the nearest integer.

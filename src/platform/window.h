@@ -6,18 +6,9 @@
 #include <utility>
 
 #include "platform/device_context.h"
+#include "platform/rect.h"
 
 namespace mirabo {
-
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-};
 
 // Window styles of our own; each backend maps them to its platform's.
 enum WindowStyle : uint32_t {
@@ -33,6 +24,9 @@ class NativeWindow {
   // A device context of the client area, released when the pointer goes.
   virtual std::unique_ptr<DeviceContext> GetClientDC() = 0;
   virtual Rect GetClientRect() = 0;
+  // The monitor that holds the largest part of the window (the nearest when
+  // none does), in desktop coordinates: the screen the window draws for.
+  virtual Rect GetMonitorRect() = 0;
   // Invalidates the whole client area with erasing: the erase handler runs
   // before the next timer tick.
   virtual void InvalidateAndErase() = 0;
@@ -82,8 +76,13 @@ class Window {
   virtual void OnButtonDown() {}  // left, middle or right
   virtual void OnKeyDown() {}
   virtual void OnSysKeyDown() {}
-  virtual void OnActivate(bool /*active*/) {}
+  // `other` is the window object of ours that gains or loses the activation
+  // in exchange, none for a window of another program or one that is not a
+  // window object (a message box).
+  virtual void OnActivate(bool /*active*/, Window* /*other*/) {}
   virtual void OnActivateApp(bool /*active*/) {}
+  // A monitor was added, removed or changed while the window runs.
+  virtual void OnDisplayChange() {}
   // True swallows the system command: no default processing.
   virtual bool OnSysCommand(uint32_t /*command*/) { return false; }
   // True: the cursor has been set, no default processing.

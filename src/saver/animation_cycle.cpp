@@ -29,20 +29,6 @@ void ShuffleIndexes(int32_t* order, int size, int count, RandomGenerator& random
 
 }  // namespace
 
-int32_t CStitchWnd::s_nPlayPos = 0;
-int32_t CStitchWnd::s_nHoldCount = 0;
-int32_t CStitchWnd::s_nPauseLevel = 0;
-int32_t CStitchWnd::s_nCornerCount = 0;
-bool CStitchWnd::s_bFirstTickDone = false;
-
-void CStitchWnd::ResetProcessCounters() {
-  s_nPlayPos = 0;
-  s_nHoldCount = 0;
-  s_nPauseLevel = 0;
-  s_nCornerCount = 0;
-  s_bFirstTickDone = false;
-}
-
 void CStitchWnd::ShufflePlayList() {
   ShuffleIndexes(m_nPlayList, kMaxDesignFiles, m_nFileCount, m_services.random);
 }
@@ -54,27 +40,23 @@ void CStitchWnd::OnTimer(int /*id*/) {
   // again and open a box over the box. The skipped design's successor starts
   // on the first tick after the box closes.
   if (m_bErrorBoxOpen) return;
-  if (!s_bFirstTickDone) {
-    s_bFirstTickDone = true;
-    s_nPlayPos = m_nFileCount - 1;  // so that the first start shuffles
-  }
   const std::unique_ptr<DeviceContext> dc = GetNativeWindow()->GetClientDC();
 
-  if (s_nPauseLevel != 0) {
-    s_nPauseLevel -= kPauseStep;
-    if (s_nPauseLevel < kPauseClearBelow) {
-      s_nPauseLevel = 0;
+  if (m_nPauseLevel != 0) {
+    m_nPauseLevel -= kPauseStep;
+    if (m_nPauseLevel < kPauseClearBelow) {
+      m_nPauseLevel = 0;
       GetNativeWindow()->InvalidateAndErase();
     }
-  } else if (s_nHoldCount != 0) {
+  } else if (m_nHoldCount != 0) {
     // A negative stored HoldTime counts down through the 32-bit wrap, as the
     // counter always has; explicitly, not by overflow.
-    s_nHoldCount = Wrap32(int64_t{s_nHoldCount} - 1);
-    if (s_nHoldCount == 0) {
+    m_nHoldCount = Wrap32(int64_t{m_nHoldCount} - 1);
+    if (m_nHoldCount == 0) {
       if (m_bPreview) {
         GetNativeWindow()->InvalidateAndErase();
       } else {
-        s_nPauseLevel = kPauseStart;
+        m_nPauseLevel = kPauseStart;
       }
     }
   } else if (m_nNextPoint != 0) {
@@ -87,18 +69,18 @@ void CStitchWnd::OnTimer(int /*id*/) {
 void CStitchWnd::StartNextDesign(DeviceContext& dc) {
   DrawCaption(dc);
   if (!m_bPreview) {
-    if (s_nCornerCount == 0) ShuffleCorners();
-    PlaceLogo(m_nCornerOrder[s_nCornerCount]);
-    s_nCornerCount = (s_nCornerCount + 1) % kCornerCount;
+    if (m_nCornerCount == 0) ShuffleCorners();
+    PlaceLogo(m_nCornerOrder[m_nCornerCount]);
+    m_nCornerCount = (m_nCornerCount + 1) % kCornerCount;
     DrawLogo(dc);
   }
-  if (s_nPlayPos == m_nFileCount - 1) {
+  if (m_nPlayPos == m_nFileCount - 1) {
     ShufflePlayList();
-    s_nPlayPos = 0;
+    m_nPlayPos = 0;
   } else {
-    ++s_nPlayPos;
+    ++m_nPlayPos;
   }
-  CopyFileName(s_nPlayPos);
+  CopyFileName(m_nPlayPos);
   if (ReadDesign() == 0) {
     ReportUnreadableDesign();
     return;
@@ -108,7 +90,7 @@ void CStitchWnd::StartNextDesign(DeviceContext& dc) {
 }
 
 void CStitchWnd::FinishDesign() {
-  s_nHoldCount = m_nHoldTime;
+  m_nHoldCount = m_nHoldTime;
   m_nNextPoint = 0;
   m_nColorIndex = 0;
 }

@@ -1,4 +1,6 @@
 // The background, the logo in a screen corner and the caption line.
+#include <algorithm>
+
 #include "saver/saver_texts.h"
 #include "saver/stitch_wnd.h"
 
@@ -38,10 +40,6 @@ void CStitchWnd::DrawLogo(DeviceContext& dc) {
 }
 
 void CStitchWnd::DrawCaption(DeviceContext& dc) {
-  // A screen of at most 300 pixels leaves no range: the caption starts at the
-  // left edge and no random number is drawn.
-  const int32_t x = m_nCaptionRange > 0 ? m_services.random.Rand() % m_nCaptionRange / 10 * 10 : 0;
-
   FontDescription font;
   font.height = -MulDiv(kCaptionPoints, dc.GetLogPixelsY(), 72);
   font.weight = kFontWeightBold;
@@ -50,6 +48,14 @@ void CStitchWnd::DrawCaption(DeviceContext& dc) {
   font.faceName = kCaptionFace;
   const DrawingObject captionFont = dc.CreateFontObject(font);
   const DrawingObject previous = dc.SelectObject(captionFont);
+
+  // The range keeps a caption of up to 300 pixels on screen; one drawn wider
+  // at a high resolution narrows it by the excess, so the line is never cut
+  // at the edge. A range not above 0 starts the caption at the left edge and
+  // draws no random number.
+  const int32_t excess = std::max(0, dc.GetTextWidth(kCaptionText) - kCaptionRoom);
+  const int32_t range = m_nCaptionRange - excess;
+  const int32_t x = range > 0 ? m_services.random.Rand() % range / 10 * 10 : 0;
   // The cell in the window's own colour: on a cleared window only the letters show.
   dc.SetBkMode(BackgroundMode::kOpaque);
   dc.SetBkColor(kBackgroundColor);

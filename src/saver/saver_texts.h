@@ -13,6 +13,9 @@ inline constexpr int kLogoHeight = 74;
 inline constexpr const char* kCaptionText = "Embroidery designs by Harrowby Albarosa.";
 inline constexpr const char* kCaptionFace = "Arial";
 inline constexpr int kCaptionPoints = 10;
+// The width the caption's random x leaves free at the right edge: the
+// caption's own width at 96 pixels per inch, with room to spare.
+inline constexpr int kCaptionRoom = 300;
 
 // Box texts; the path follows them.
 inline constexpr const char* kMissingFileHeading = "ファイルが見つかりません\n\n";

@@ -1,19 +1,26 @@
 #include "saver/saver_wnd.h"
 
+#include <utility>
+
 namespace mirabo {
 
-CSaverWnd::CSaverWnd(const PlatformServices& services) : CStitchWnd(true, services) {}
-
-bool CSaverWnd::CreateFullScreen() {
-  const ScreenSize screen = m_services.screen.GetScreenSize();
-  return Create(kWindowPopup | kWindowVisible, Rect{0, 0, screen.width, screen.height}, 0);
+CSaverWnd::CSaverWnd(const PlatformServices& services, std::shared_ptr<SaverWindowGroup> group)
+    : CStitchWnd(true, services), m_group(group ? std::move(group) : std::make_shared<SaverWindowGroup>()) {
+  m_group->Add(*this);
 }
 
-void CSaverWnd::Close() {
-  if (NativeWindow* native = GetNativeWindow()) native->PostClose();
+CSaverWnd::~CSaverWnd() { m_group->Remove(*this); }
+
+bool CSaverWnd::CreateFullScreen() { return CreateFullScreen(m_services.screen.GetMonitors().front()); }
+
+bool CSaverWnd::CreateFullScreen(const Rect& monitor) {
+  return Create(kWindowPopup | kWindowVisible, monitor, 0);
 }
+
+void CSaverWnd::Close() { m_group->CloseAll(); }
 
 void CSaverWnd::OnDestroy() {
+  m_group->Remove(*this);
   if (NativeWindow* native = GetNativeWindow()) native->PostQuit();
 }
 
@@ -33,13 +40,17 @@ void CSaverWnd::OnButtonDown() { Close(); }
 void CSaverWnd::OnKeyDown() { Close(); }
 void CSaverWnd::OnSysKeyDown() { Close(); }
 
-void CSaverWnd::OnActivate(bool active) {
-  if (!active) Close();
+void CSaverWnd::OnActivate(bool active, Window* other) {
+  // The activation passing to the saver of another monitor is no loss.
+  if (!active && !m_group->Contains(other)) Close();
 }
 
 void CSaverWnd::OnActivateApp(bool active) {
   if (!active) Close();
 }
+
+// The windows were laid out for the monitors as they were: end as an input would.
+void CSaverWnd::OnDisplayChange() { Close(); }
 
 bool CSaverWnd::OnSysCommand(uint32_t command) {
   // Compared whole: the saver must neither restart itself nor be closed by

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "saver/saver_window_group.h"
 #include "saver/stitch_wnd.h"
 
 namespace mirabo {
@@ -10,26 +12,35 @@ namespace mirabo {
 inline constexpr uint32_t kSysCommandScreenSave = 61760;
 inline constexpr uint32_t kSysCommandClose = 61536;
 
-// The full-screen saver: a top-most popup over the whole screen that hides the
-// pointer and closes on any key, any button, a mouse movement of more than a
-// few pixels from where the pointer was first seen, or loss of activation.
+// The full-screen saver of one monitor: a top-most popup over it that hides
+// the pointer and, with every window of its group, closes on any key, any
+// button, a mouse movement of more than a few pixels from where the pointer
+// was first seen over it, the activation going to another program, or a
+// change of the monitors.
 class CSaverWnd : public CStitchWnd {
  public:
   // Squared distance from the first mouse position beyond which a move closes.
   static constexpr int32_t kMouseMoveThreshold = 10;
 
-  explicit CSaverWnd(const PlatformServices& services);
+  // A window of its own group, or of the given one (the other monitors').
+  explicit CSaverWnd(const PlatformServices& services, std::shared_ptr<SaverWindowGroup> group = nullptr);
 
-  // Creates the window over the whole screen; false when it cannot be created.
+  // Creates the window over the primary monitor, or over the given one (in
+  // desktop coordinates); false when it cannot be created.
   bool CreateFullScreen();
+  bool CreateFullScreen(const Rect& monitor);
+  ~CSaverWnd() override;
+  CSaverWnd(const CSaverWnd&) = delete;
+  CSaverWnd& operator=(const CSaverWnd&) = delete;
 
   void OnDestroy() override;
   void OnMouseMove(int x, int y) override;
   void OnButtonDown() override;
   void OnKeyDown() override;
   void OnSysKeyDown() override;
-  void OnActivate(bool active) override;
+  void OnActivate(bool active, Window* other) override;
   void OnActivateApp(bool active) override;
+  void OnDisplayChange() override;
   bool OnSysCommand(uint32_t command) override;
   bool OnSetCursor() override;
   bool OnNcActivate(bool active) override;
@@ -40,6 +51,8 @@ class CSaverWnd : public CStitchWnd {
 
  private:
   void Close();
+
+  std::shared_ptr<SaverWindowGroup> m_group;
 };
 
 }  // namespace mirabo

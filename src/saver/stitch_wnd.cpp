@@ -5,6 +5,7 @@
 #include "design/thread_color_table.h"
 #include "geometry/normalisation.h"
 #include "geometry/showing.h"
+#include "saver/saver_texts.h"
 
 namespace mirabo {
 
@@ -24,6 +25,7 @@ CStitchWnd::CStitchWnd(bool autoDelete, const PlatformServices& services) : m_se
   m_nDrawStep = settings.drawStep;
   m_nFileCount = settings.fileCount;
   m_strFiles = settings.files;
+  m_nPlayPos = m_nFileCount - 1;
 }
 
 CStitchWnd::~CStitchWnd() {
@@ -32,16 +34,29 @@ CStitchWnd::~CStitchWnd() {
 }
 
 bool CStitchWnd::Create(uint32_t style, const Rect& rect, uintptr_t parent) {
-  const ScreenSize screen = m_services.screen.GetScreenSize();
-  m_nScreenWidth = screen.width;
-  m_nScreenHeight = screen.height;
-  m_nCaptionRange = m_nScreenWidth - 300;
   return m_services.windows.CreateNativeWindow(*this, style, rect, parent);
 }
 
 int CStitchWnd::OnCreate() {
+  TakeMonitorSize();
   StartDrawTimer(m_nTimerPeriod);
   return 0;
+}
+
+// The screen of a window is the monitor it lies on, asked anew each time: the
+// window may have moved or the monitors changed.
+ScreenSize CStitchWnd::MonitorSize() {
+  const NativeWindow* native = GetNativeWindow();
+  if (native == nullptr) return m_services.screen.GetScreenSize();
+  const Rect monitor = GetNativeWindow()->GetMonitorRect();
+  return {monitor.Width(), monitor.Height()};
+}
+
+void CStitchWnd::TakeMonitorSize() {
+  const ScreenSize screen = MonitorSize();
+  m_nScreenWidth = screen.width;
+  m_nScreenHeight = screen.height;
+  m_nCaptionRange = m_nScreenWidth - kCaptionRoom;
 }
 
 void CStitchWnd::StartDrawTimer(int periodMs) {
@@ -51,8 +66,7 @@ void CStitchWnd::StartDrawTimer(int periodMs) {
 }
 
 void CStitchWnd::OnSize(int clientWidth, int /*clientHeight*/) {
-  // Asked anew: the screen may have changed since creation.
-  const int screenWidth = m_services.screen.GetScreenSize().width;
+  const int screenWidth = MonitorSize().width;
   m_bPreview = clientWidth != screenWidth ? 1 : 0;
   m_dScale = static_cast<double>(clientWidth) / screenWidth;
 }
@@ -87,7 +101,7 @@ int CStitchWnd::ReadDesign() {
 }
 
 void CStitchWnd::PrepareShowing() {
-  mirabo::PrepareShowing(m_pRawPoints.get(), m_rawBox, m_nRotation, m_services.screen.GetScreenSize(),
+  mirabo::PrepareShowing(m_pRawPoints.get(), m_rawBox, m_nRotation, MonitorSize(),
                          m_services.random, m_pDisplayPoints.get(), m_displayBox, offsetX, offsetY);
 }
 

@@ -31,8 +31,8 @@ class CStitchWnd : public Window {
   CStitchWnd(const CStitchWnd&) = delete;
   CStitchWnd& operator=(const CStitchWnd&) = delete;
 
-  // Takes the screen size and creates the native window. Only the style, the
-  // rectangle and the parent are used.
+  // Creates the native window; its creation takes the size of the monitor
+  // that holds it. Only the style, the rectangle and the parent are used.
   virtual bool Create(uint32_t style, const Rect& rect, uintptr_t parent);
   // (Re)starts timer 1 with the given period.
   void StartDrawTimer(int periodMs);
@@ -65,13 +65,13 @@ class CStitchWnd : public Window {
   void DrawLogo(DeviceContext& dc);
   void DrawCaption(DeviceContext& dc);
 
-  // The cycle's counters live for the whole process (one saver window per
-  // process); tests and tools that run several cycles reset them.
-  static void ResetProcessCounters();
-  static int32_t s_nPlayPos;
-  static int32_t s_nHoldCount;
-  static int32_t s_nPauseLevel;
-  static int32_t s_nCornerCount;
+  // The cycle's counters, the window's own, so that windows side by side keep
+  // their own play position, hold, pause and logo corner. The play position
+  // starts at the last entry, so that the first start shuffles.
+  int32_t m_nPlayPos = 0;
+  int32_t m_nHoldCount = 0;
+  int32_t m_nPauseLevel = 0;
+  int32_t m_nCornerCount = 0;
 
   // Window geometry.
   int32_t m_bPreview = 0;
@@ -117,12 +117,13 @@ class CStitchWnd : public Window {
   PlatformServices m_services;
 
  private:
+  void TakeMonitorSize();
+  ScreenSize MonitorSize();
   void StartNextDesign(DeviceContext& dc);
   void FinishDesign();
   void ReportUnreadableDesign();
   COLORREF CurrentPenColor() const;
 
-  static bool s_bFirstTickDone;
   // While the error box is open its modal loop goes on delivering ticks.
   bool m_bErrorBoxOpen = false;
 };

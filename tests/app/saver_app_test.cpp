@@ -16,7 +16,6 @@ namespace {
 class SaverAppTest : public testing::Test {
  protected:
   void SetUp() override {
-    CStitchWnd::ResetProcessCounters();
     m_platform.profile = IniProfile::FromText("[Display File List]\nFile01=a.vxf\n");
     m_platform.files.Add("a.vxf", test::VxfFile({1, 1, 2, 2, 0x80, 0x10}));
     m_shell.files.insert("a.vxf");
@@ -88,7 +87,6 @@ TEST_F(SaverAppTest, FullScreenStartsAfterTheFileCheck) {
     EXPECT_EQ(m_platform.trace.OfKind(TraceEvent::Kind::kLogo).size(), 1u);
     m_platform.windows.DestroyWindow();
     m_platform.trace.events.clear();
-    CStitchWnd::ResetProcessCounters();
   }
   EXPECT_EQ(m_shell.examined, std::vector<std::string>(5, "a.vxf"));
 }

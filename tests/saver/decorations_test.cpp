@@ -62,7 +62,6 @@ class SpyingDc : public RecordingDeviceContext {
 
 class DecorationsTest : public testing::Test {
  protected:
-  void SetUp() override { CStitchWnd::ResetProcessCounters(); }
   void TearDown() override {
     m_platform.windows.DestroyWindow();
     for (const TraceEvent& fault : m_platform.trace.OfKind(TraceEvent::Kind::kFault)) ADD_FAILURE() << fault.text;
@@ -305,6 +304,7 @@ class TimerSpyWindows : public WindowSystem, public NativeWindow {
   }
   std::unique_ptr<DeviceContext> GetClientDC() override { return nullptr; }
   Rect GetClientRect() override { return {}; }
+  Rect GetMonitorRect() override { return {0, 0, 1024, 768}; }
   void InvalidateAndErase() override {}
   bool SetTimer(int id, int periodMs) override {
     calls.push_back("set " + std::to_string(id) + " " + std::to_string(periodMs));

@@ -25,7 +25,6 @@ constexpr uint32_t kSky = PixelOf(kBackgroundColor);
 // A full-screen 1024 x 768 saver drawing into an image.
 class RasterDrawingTest : public testing::Test {
  protected:
-  void SetUp() override { CStitchWnd::ResetProcessCounters(); }
   void TearDown() override { m_windows.DestroyWindow(); }
 
   // Reads, prepares and draws a whole design as one showing.
@@ -62,7 +61,7 @@ class RasterDrawingTest : public testing::Test {
 
   test::HeadlessPlatform m_platform;
   RasterSurface m_surface;
-  HeadlessWindowSystem m_windows{m_surface, m_platform.trace};
+  HeadlessWindowSystem m_windows{m_surface, m_platform.trace, m_platform.screen};
   std::unique_ptr<CStitchWnd> m_window;
 };
 

@@ -17,7 +17,6 @@ namespace {
 class SaverWndTest : public testing::Test {
  protected:
   void SetUp() override {
-    CStitchWnd::ResetProcessCounters();
     m_platform.profile = IniProfile::FromText("[Display File List]\nFile01=a.vxf\n");
     m_platform.files.Add("a.vxf", test::VxfFile({1, 1, 2, 2, 0x80, 0x10}));
     m_window = new CSaverWnd(m_platform.Services());
@@ -77,14 +76,13 @@ TEST(SaverWndInputTest, KeysButtonsAndDeactivationClose) {
       {"key", [](CSaverWnd& w) { w.OnKeyDown(); }, true},
       {"system key (Alt+F4)", [](CSaverWnd& w) { w.OnSysKeyDown(); }, true},
       {"button", [](CSaverWnd& w) { w.OnButtonDown(); }, true},
-      {"deactivated", [](CSaverWnd& w) { w.OnActivate(false); }, true},
-      {"activated", [](CSaverWnd& w) { w.OnActivate(true); }, false},
+      {"deactivated", [](CSaverWnd& w) { w.OnActivate(false, nullptr); }, true},
+      {"activated", [](CSaverWnd& w) { w.OnActivate(true, nullptr); }, false},
       {"application deactivated", [](CSaverWnd& w) { w.OnActivateApp(false); }, true},
       {"application activated", [](CSaverWnd& w) { w.OnActivateApp(true); }, false},
   };
   for (const InputCase& c : cases) {
     SCOPED_TRACE(c.label);
-    CStitchWnd::ResetProcessCounters();
     test::HeadlessPlatform platform;
     auto* window = new CSaverWnd(platform.Services());
     ASSERT_TRUE(window->CreateFullScreen());

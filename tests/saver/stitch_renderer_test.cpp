@@ -43,7 +43,6 @@ struct Segment {
 class StitchRendererTest : public testing::Test {
  protected:
   void SetUp() override {
-    CStitchWnd::ResetProcessCounters();
     m_wnd = std::make_unique<CStitchWnd>(false, m_platform.Services());
     m_wnd->m_bPreview = 0;
     m_wnd->m_dScale = 1.0;

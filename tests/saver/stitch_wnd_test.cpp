@@ -98,7 +98,7 @@ class StitchWndTest : public testing::Test {
   test::TraceRecorder m_trace;
   RecordingSurface m_surface{m_trace};
   RecordingMessageBoxes m_messages{m_trace};
-  HeadlessWindowSystem m_windows{m_surface, m_trace};
+  HeadlessWindowSystem m_windows{m_surface, m_trace, m_screen};
 };
 
 TEST_F(StitchWndTest, ConstructorReadsSettingsAndStartsIdle) {
@@ -313,7 +313,7 @@ class StitchWndDiskTest : public testing::Test {
   test::TraceRecorder m_trace;
   RecordingSurface m_surface{m_trace};
   RecordingMessageBoxes m_messages{m_trace};
-  HeadlessWindowSystem m_windows{m_surface, m_trace};
+  HeadlessWindowSystem m_windows{m_surface, m_trace, m_screen};
   CStitchWnd m_wnd{true, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows}};
 };
 
@@ -343,7 +343,6 @@ TEST_F(StitchWndDiskTest, LongPathIsReadAndDrawn) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 
   m_profile.SetValue(kFileListSection, "File01", path);
-  CStitchWnd::ResetProcessCounters();
   CStitchWnd wnd(false, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows});
   ASSERT_TRUE(wnd.Create(kWindowChild | kWindowVisible, Rect{0, 0, 200, 150}, 0));
   m_windows.RunTicks(1);

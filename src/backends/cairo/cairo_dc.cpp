@@ -260,16 +260,20 @@ void CairoDeviceContext::CopyThroughCairo(int x, int y, int width, int height, C
   EndCairoDrawing();
 }
 
+int CairoDeviceContext::GetTextWidth(const std::string& text) {
+  cairo_text_extents_t extents;
+  cairo_scaled_font_text_extents(m_objects->FontOf(m_font), DrawableUtf8(text).c_str(), &extents);
+  return static_cast<int>(std::lround(extents.x_advance));
+}
+
 void CairoDeviceContext::TextOutAt(int x, int y, const std::string& text) {
   cairo_scaled_font_t* font = m_objects->FontOf(m_font);
   const std::string drawable = DrawableUtf8(text);
   cairo_font_extents_t fontExtents;
-  cairo_text_extents_t textExtents;
   cairo_scaled_font_extents(font, &fontExtents);
-  cairo_scaled_font_text_extents(font, drawable.c_str(), &textExtents);
   const auto ascent = static_cast<int>(std::lround(fontExtents.ascent));
   const auto cellHeight = ascent + static_cast<int>(std::lround(fontExtents.descent));
-  const auto cellWidth = static_cast<int>(std::lround(textExtents.x_advance));
+  const int cellWidth = GetTextWidth(text);
 
   // Text far off the surface is skipped before it can overflow cairo's
   // fixed-point coordinates.

@@ -57,6 +57,7 @@ class CairoDeviceContext final : public DeviceContext {
   void SetBkMode(BackgroundMode mode) override { m_bkMode = mode; }
   void SetBkColor(COLORREF color) override { m_bkColor = color; }
   void TextOutAt(int x, int y, const std::string& text) override;
+  int GetTextWidth(const std::string& text) override;
 
   // Objects created through this context or its memory contexts and not yet
   // deleted; drawing code that cleans up after itself leaves it unchanged.

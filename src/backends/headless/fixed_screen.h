@@ -1,17 +1,27 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/screen_metrics.h"
 
 namespace mirabo {
 
-// A screen of a given size, for running the saver without a display.
+// Monitors of given sizes, for running the saver without a display: one at
+// the origin, or several side by side from left to right, top-aligned.
 class FixedScreen : public ScreenMetrics {
  public:
-  explicit FixedScreen(ScreenSize size) : m_size(size) {}
-  ScreenSize GetScreenSize() override { return m_size; }
+  explicit FixedScreen(ScreenSize size) : FixedScreen(std::vector<ScreenSize>{size}) {}
+  explicit FixedScreen(const std::vector<ScreenSize>& sizes) {
+    int left = 0;
+    for (const ScreenSize& size : sizes) {
+      m_monitors.push_back(Rect{left, 0, left + size.width, size.height});
+      left += size.width;
+    }
+  }
+  std::vector<Rect> GetMonitors() override { return m_monitors; }
 
  private:
-  ScreenSize m_size;
+  std::vector<Rect> m_monitors;
 };
 
 }  // namespace mirabo

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "backends/headless/trace_event.h"
+#include "platform/screen_metrics.h"
 #include "platform/window.h"
 
 namespace mirabo {
@@ -16,32 +18,44 @@ class ClientSurface {
   virtual std::unique_ptr<DeviceContext> OpenDC() = 0;
 };
 
-// Runs one window without a display: creation and the first size message at
+// Runs windows without a display: creation and the first size message at
 // once, then timer ticks from a loop driven by a tick count, so tests never
-// wait. Erasing happens before the next tick, as a paint would.
+// wait. Erasing happens before the next tick, as a paint would. A window lies
+// on the monitor of `screen` that holds the most of its rectangle (a child's
+// rectangle is taken as given). Every window draws into the one surface;
+// while there are several, each one's handlers are announced in the trace
+// (a window event) before they run.
 class HeadlessWindowSystem : public WindowSystem {
  public:
-  HeadlessWindowSystem(ClientSurface& surface, TraceSink& sink);
+  HeadlessWindowSystem(ClientSurface& surface, TraceSink& sink, ScreenMetrics& screen);
   ~HeadlessWindowSystem() override;
 
   bool CreateNativeWindow(Window& window, uint32_t style, const Rect& rect, uintptr_t parent) override;
 
-  // Delivers `ticks` timer ticks (numbered on from earlier runs) while the
-  // window lives and has a timer; `afterTick` runs after each tick's erasing.
+  // Delivers `ticks` timer ticks (numbered on from earlier runs) while a
+  // window lives and has a timer, to each window in the order of creation;
+  // `afterTick` runs after each tick's erasing. A close request destroys its
+  // window after the tick.
   void RunTicks(int ticks, const std::function<void(int tick)>& afterTick = {});
-  // Erases the window if it waits for it, as a paint would.
+  // Erases the windows that wait for it, as a paint would.
   void PaintIfInvalid();
-  // Destroys the window: its last messages, then PostNcDestroy.
+  // Destroys every window: their last messages, then PostNcDestroy.
   void DestroyWindow();
-  bool HasWindow() const { return m_window != nullptr; }
+  bool HasWindow() const { return !m_natives.empty(); }
+  int WindowCount() const { return static_cast<int>(m_natives.size()); }
 
  private:
   class Native;
 
+  void Announce(const Native& native);
+  void Paint(Native& native);
+  void Destroy(Native& native);
+
   ClientSurface& m_surface;
   TraceSink& m_sink;
-  Window* m_window = nullptr;
-  std::unique_ptr<Native> m_native;
+  ScreenMetrics& m_screen;
+  std::vector<std::unique_ptr<Native>> m_natives;
+  int m_windowsCreated = 0;
   int m_ticksRun = 0;
 };
 

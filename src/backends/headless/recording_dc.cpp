@@ -1,5 +1,8 @@
 #include "backends/headless/recording_dc.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "resource_ids.h"
 
 namespace mirabo {
@@ -161,6 +164,14 @@ void RecordingDeviceContext::TextOutAt(int x, int y, const std::string& text) {
   event.values[1] = y;
   event.text = text;
   m_sink.Record(event);
+}
+
+int RecordingDeviceContext::GetTextWidth(const std::string& text) {
+  const ObjectInfo* font = Find(Selected(DrawingObject::Kind::kFont));
+  const int height = font != nullptr && font->font.height != 0 ? std::abs(font->font.height) : 16;
+  // UTF-8 continuation bytes are no characters of their own.
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  return static_cast<int>(characters * height * 17 / 32);
 }
 
 }  // namespace mirabo

@@ -34,6 +34,9 @@ class RecordingDeviceContext : public DeviceContext {
   void SetBkMode(BackgroundMode mode) override { m_bkMode = mode; }
   void SetBkColor(COLORREF color) override { m_bkColor = color; }
   void TextOutAt(int x, int y, const std::string& text) override;
+  // No font is rendered: an estimate from the selected font's height, in the
+  // proportions of a bold italic sans face (17/32 of the height a character).
+  int GetTextWidth(const std::string& text) override;
 
   // What tests look at besides the events.
   DrawingObject Selected(DrawingObject::Kind kind) const;

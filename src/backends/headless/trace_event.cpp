@@ -12,6 +12,7 @@ std::optional<std::string> FormatTraceEvent(const TraceEvent& event) {
     case TraceEvent::Kind::kClear: return std::string("clear");
     case TraceEvent::Kind::kCaption: std::snprintf(line, sizeof line, "caption %d %d", v[0], v[1]); break;
     case TraceEvent::Kind::kLogo: std::snprintf(line, sizeof line, "logo %d %d", v[0], v[1]); break;
+    case TraceEvent::Kind::kWindow: std::snprintf(line, sizeof line, "window %d", v[0]); break;
     case TraceEvent::Kind::kError: {
       // The box's text is a heading, a blank line and the path.
       const size_t blank = event.text.find("\n\n");

@@ -19,6 +19,8 @@ struct TraceEvent {
     kLine,     // values: x1 y1 x2 y2 width; color: the pen's colour
     kFill,     // values: x y width height; color: the brush's colour
     kFault,    // drawing objects misused (leaked, deleted while selected...); text says how
+    kWindow,   // the events up to the next window event are those of window values[0] (from 1);
+               // only while several windows run
   };
   Kind kind = Kind::kTick;
   int values[5] = {};

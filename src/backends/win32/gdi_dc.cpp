@@ -96,4 +96,11 @@ void GdiDeviceContext::TextOutAt(int x, int y, const std::string& text) {
   TextOutW(m_dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
+int GdiDeviceContext::GetTextWidth(const std::string& text) {
+  const std::wstring wide = Utf8ToUtf16(text);
+  SIZE size{};
+  GetTextExtentPoint32W(m_dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  return size.cx;
+}
+
 }  // namespace mirabo

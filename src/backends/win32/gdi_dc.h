@@ -35,6 +35,7 @@ class GdiDeviceContext : public DeviceContext {
   void SetBkMode(BackgroundMode mode) override;
   void SetBkColor(COLORREF color) override;
   void TextOutAt(int x, int y, const std::string& text) override;
+  int GetTextWidth(const std::string& text) override;
 
   HDC Handle() const { return m_dc; }
 

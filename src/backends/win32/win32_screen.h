@@ -1,13 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/screen_metrics.h"
 
 namespace mirabo {
 
-// The primary screen's size from the system metrics, asked anew each time.
+// The monitors as the system lists them, asked anew each time.
 class Win32Screen : public ScreenMetrics {
  public:
-  ScreenSize GetScreenSize() override;
+  std::vector<Rect> GetMonitors() override;
 };
 
 }  // namespace mirabo

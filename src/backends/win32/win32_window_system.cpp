@@ -37,6 +37,12 @@ class Win32WindowSystem::Native : public NativeWindow {
     ::GetClientRect(m_hwnd, &client);
     return Rect{client.left, client.top, client.right, client.bottom};
   }
+  Rect GetMonitorRect() override {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromWindow(m_hwnd, MONITOR_DEFAULTTONEAREST), &info);
+    return Rect{info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
+  }
   void InvalidateAndErase() override { InvalidateRect(m_hwnd, nullptr, TRUE); }
   bool SetTimer(int id, int periodMs) override {
     return ::SetTimer(m_hwnd, static_cast<UINT_PTR>(id), static_cast<UINT>(periodMs), nullptr) != 0;
@@ -90,6 +96,16 @@ bool Win32WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const
 }
 
 void Win32WindowSystem::SetMainWindow(Window* window) { m_mainWindow = window; }
+
+// The window object of one of our windows; none for any other window.
+Window* Win32WindowSystem::WindowObjectOf(HWND hwnd) {
+  if (hwnd == nullptr || !IsWindow(hwnd) || GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId() ||
+      GetWindowLongPtrW(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Win32WindowSystem::WindowProc)) {
+    return nullptr;
+  }
+  auto* native = reinterpret_cast<Native*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  return native != nullptr ? &native->m_window : nullptr;
+}
 
 void Win32WindowSystem::OnNativeDestroyed(Window& window) {
   if (&window != m_mainWindow) return;
@@ -165,7 +181,12 @@ LRESULT CALLBACK Win32WindowSystem::WindowProc(HWND hwnd, UINT message, WPARAM w
       return DefWindowProcW(hwnd, message, wParam, lParam);
     }
     case WM_ACTIVATE: {
-      CallHandler(window, &Window::OnActivate, LOWORD(wParam) != WA_INACTIVE);
+      CallHandler(window, &Window::OnActivate, LOWORD(wParam) != WA_INACTIVE,
+                  WindowObjectOf(reinterpret_cast<HWND>(lParam)));
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    case WM_DISPLAYCHANGE: {
+      CallHandler(window, &Window::OnDisplayChange);
       return DefWindowProcW(hwnd, message, wParam, lParam);
     }
     case WM_ACTIVATEAPP: {

@@ -23,6 +23,7 @@ class Win32WindowSystem : public WindowSystem {
 
   bool RegisterWindowClass();
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static Window* WindowObjectOf(HWND hwnd);
   void OnNativeDestroyed(Window& window);
 
   HINSTANCE m_instance;

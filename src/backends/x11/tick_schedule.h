@@ -18,6 +18,7 @@ class TickSchedule {
   TickSchedule(Clock::time_point start, std::chrono::milliseconds period);
 
   Clock::time_point Deadline() const { return m_deadline; }
+  std::chrono::nanoseconds Period() const { return m_period; }
   bool IsDue(Clock::time_point now) const { return now >= m_deadline; }
   // How long to wait from `now` for the next tick; zero once it is due.
   std::chrono::nanoseconds TimeLeft(Clock::time_point now) const;

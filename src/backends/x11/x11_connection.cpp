@@ -1,5 +1,7 @@
 #include "backends/x11/x11_connection.h"
 
+#include "backends/x11/x11_monitors.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,9 +31,7 @@ X11Connection::~X11Connection() {
   XCloseDisplay(m_display);
 }
 
-ScreenSize X11Connection::GetScreenSize() {
-  return {DisplayWidth(m_display, m_screen), DisplayHeight(m_display, m_screen)};
-}
+std::vector<Rect> X11Connection::GetMonitors() { return QueryMonitors(m_display, m_screen); }
 
 Cursor X11Connection::InvisibleCursor() {
   if (m_invisibleCursor != None) return m_invisibleCursor;

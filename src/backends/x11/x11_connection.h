@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <vector>
+
 #include "platform/screen_metrics.h"
 
 namespace mirabo {
@@ -22,8 +24,8 @@ class X11Connection : public ScreenMetrics {
   Display* display() const { return m_display; }
   ::Window Root() const { return RootWindow(m_display, m_screen); }
 
-  // The whole screen, also while the saver draws into a small window.
-  ScreenSize GetScreenSize() override;
+  // The screen's monitors, asked of the server each time.
+  std::vector<Rect> GetMonitors() override;
 
   // A pointer shape with no visible pixel, made on first use.
   Cursor InvisibleCursor();

@@ -143,9 +143,10 @@ class MessageBoxWindow : public X11EventTarget {
   }
 
   void Create(const std::string& title) {
-    const ScreenSize screen = m_windows.connection().GetScreenSize();
-    const int x = std::max(0, (screen.width - m_width) / 2);
-    const int y = std::max(0, (screen.height - m_height) / 2);
+    // On the primary monitor, as Windows centres its boxes.
+    const Rect monitor = m_windows.connection().GetMonitors().front();
+    const int x = monitor.left + std::max(0, (monitor.Width() - m_width) / 2);
+    const int y = monitor.top + std::max(0, (monitor.Height() - m_height) / 2);
     XSetWindowAttributes attributes{};
     attributes.background_pixel = kFaceColour;
     attributes.event_mask = ExposureMask | StructureNotifyMask | KeyPressMask | ButtonReleaseMask;

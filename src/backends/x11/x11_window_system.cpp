@@ -1,6 +1,7 @@
 #include "backends/x11/x11_window_system.h"
 
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 #include <cairo-xlib.h>
 #include <poll.h>
 
@@ -65,10 +66,16 @@ class X11WindowSystem::Native : public NativeWindow {
                                                 std::move(rectangles));
   }
   Rect GetClientRect() override { return Rect{0, 0, m_width, m_height}; }
+  Rect GetMonitorRect() override {
+    int x = 0, y = 0;
+    ::Window child = None;
+    XTranslateCoordinates(m_system.m_display, m_id, m_system.m_connection.Root(), 0, 0, &x, &y, &child);
+    return MonitorHolding(m_system.m_connection.GetMonitors(), Rect{x, y, x + m_width, y + m_height});
+  }
   void InvalidateAndErase() override { m_erasePending = true; }
   bool SetTimer(int id, int periodMs) override {
     KillTimer(id);
-    m_timers.push_back({id, TickSchedule(TickSchedule::Clock::now(), std::chrono::milliseconds(periodMs))});
+    m_timers.push_back({id, m_system.ScheduleFor(std::chrono::milliseconds(periodMs))});
     return true;
   }
   void KillTimer(int id) override {
@@ -110,11 +117,26 @@ class X11WindowSystem::Native : public NativeWindow {
   bool m_erasePending = false;
   bool m_closePending = false;
   bool m_cursorHidden = false;
-  bool m_inputTaken = false;
+  bool m_mapped = false;
 };
 
 X11WindowSystem::X11WindowSystem(X11Connection& connection)
-    : m_connection(connection), m_display(connection.display()) {}
+    : m_connection(connection), m_display(connection.display()) {
+  int errorBase = 0;
+  if (!XRRQueryExtension(m_display, &m_randrEventBase, &errorBase)) m_randrEventBase = -1;
+}
+
+// Timers of the same period tick in the same phase: windows side by side
+// are then served by one wake-up and one flush.
+TickSchedule X11WindowSystem::ScheduleFor(std::chrono::milliseconds period) const {
+  const TickSchedule fresh(TickSchedule::Clock::now(), period);
+  for (const auto& [id, native] : m_natives) {
+    for (const Native::Timer& timer : native->m_timers) {
+      if (timer.schedule.Period() == fresh.Period()) return timer.schedule;
+    }
+  }
+  return fresh;
+}
 
 X11WindowSystem::~X11WindowSystem() {
   for (auto& [id, native] : m_natives) {
@@ -187,6 +209,8 @@ bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const R
                     static_cast<unsigned>(std::max(1, now.height)));
     }
   }
+  // A full-screen window hears of monitors coming and going.
+  if (fullScreen && m_randrEventBase >= 0) XRRSelectInput(m_display, m_connection.Root(), RRScreenChangeNotifyMask);
   if (style & kWindowVisible) XMapRaised(m_display, id);
   XFlush(m_display);
   return true;
@@ -294,6 +318,11 @@ void X11WindowSystem::WaitForWork() {
 }
 
 void X11WindowSystem::Dispatch(const XEvent& event) {
+  if (m_randrEventBase >= 0 && event.type == m_randrEventBase + RRScreenChangeNotify) {
+    XRRUpdateConfiguration(const_cast<XEvent*>(&event));
+    TellDisplayChange();
+    return;
+  }
   const ::Window id = event.xany.window;
   if (Native* native = Find(id)) {
     DispatchToSaver(*native, event);
@@ -329,7 +358,10 @@ void X11WindowSystem::DispatchToSaver(Native& native, const XEvent& event) {
       }
       break;
     case MapNotify:
-      if (native.m_fullScreen && !native.m_inputTaken) TakeInput(native);
+      if (native.m_fullScreen && !native.m_mapped) {
+        native.m_mapped = true;
+        TakeInput(native);
+      }
       break;
     case DestroyNotify:
       // Destroyed by the server with its parent (the preview's end).
@@ -347,7 +379,7 @@ void X11WindowSystem::DispatchToSaver(Native& native, const XEvent& event) {
       break;
     case FocusIn:
       if (event.xfocus.mode == NotifyNormal && event.xfocus.detail != NotifyPointer) {
-        CallHandler(window, &Window::OnActivate, true);
+        CallHandler(window, &Window::OnActivate, true, nullptr);
       }
       break;
     case FocusOut:
@@ -364,31 +396,46 @@ void X11WindowSystem::HandleFocusOut(Native& native, const XFocusChangeEvent& ev
   int revert = 0;
   XGetInputFocus(m_display, &focus, &revert);
   const bool leftTheProgram = !IsOurWindow(focus);
-  CallHandler(native.m_window, [leftTheProgram](Window& window) {
-    window.OnActivate(false);
+  const Native* gaining = Find(focus);
+  Window* other = gaining != nullptr ? &gaining->m_window : nullptr;
+  CallHandler(native.m_window, [leftTheProgram, other](Window& window) {
+    window.OnActivate(false, other);
     // Focus that went to another program deactivates the application as well.
     if (leftTheProgram) window.OnActivateApp(false);
   });
 }
 
-// The full-screen window takes the keyboard and the pointer, so that keys
-// reach it whatever had the focus, and notes where the pointer rests: Windows
-// reports that position as the first mouse move.
+// The first full-screen window takes the keyboard and the pointer for all of
+// them, so that keys reach it whatever had the focus (and whichever monitor
+// the pointer is on), while moves and clicks still reach the window under the
+// pointer. Each window that appears under the resting pointer gets that
+// position as its first move, as Windows reports it.
 void X11WindowSystem::TakeInput(Native& native) {
-  native.m_inputTaken = true;
-  for (int attempt = 0; attempt < kGrabAttempts; ++attempt) {
-    if (XGrabKeyboard(m_display, native.m_id, True, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess) break;
-    std::this_thread::sleep_for(kGrabRetryPause);
+  if (!m_inputGrabbed) {
+    m_inputGrabbed = true;
+    for (int attempt = 0; attempt < kGrabAttempts; ++attempt) {
+      if (XGrabKeyboard(m_display, native.m_id, True, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess) break;
+      std::this_thread::sleep_for(kGrabRetryPause);
+    }
+    XGrabPointer(m_display, native.m_id, True, ButtonPressMask | PointerMotionMask, GrabModeAsync, GrabModeAsync,
+                 None, m_connection.InvisibleCursor(), CurrentTime);
+    XSetInputFocus(m_display, native.m_id, RevertToParent, CurrentTime);
   }
-  XGrabPointer(m_display, native.m_id, True, ButtonPressMask | PointerMotionMask, GrabModeAsync, GrabModeAsync,
-               None, m_connection.InvisibleCursor(), CurrentTime);
-  XSetInputFocus(m_display, native.m_id, RevertToParent, CurrentTime);
 
   ::Window root = None, child = None;
   int rootX = 0, rootY = 0, x = 0, y = 0;
   unsigned mask = 0;
-  if (XQueryPointer(m_display, native.m_id, &root, &child, &rootX, &rootY, &x, &y, &mask)) {
-    DeliverMouseMove(native, x, y);
+  const bool onThisScreen = XQueryPointer(m_display, native.m_id, &root, &child, &rootX, &rootY, &x, &y, &mask);
+  if (onThisScreen && x >= 0 && y >= 0 && x < native.m_width && y < native.m_height) DeliverMouseMove(native, x, y);
+}
+
+void X11WindowSystem::TellDisplayChange() {
+  std::vector<::Window> fullScreen;
+  for (const auto& [id, native] : m_natives) {
+    if (native->m_fullScreen) fullScreen.push_back(id);
+  }
+  for (const ::Window id : fullScreen) {
+    if (Native* native = Find(id)) CallHandler(native->m_window, &Window::OnDisplayChange);
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "backends/x11/tick_schedule.h"
 #include "backends/x11/x11_connection.h"
 #include "platform/window.h"
 
@@ -20,9 +22,10 @@ class X11EventTarget {
 };
 
 // Saver windows over Xlib and the one event loop of the program. A popup
-// covers the screen above every other window (override-redirect), takes the
-// keyboard and the pointer and hides the pointer; a child fills the given
-// window and follows its size. Timers tick from the loop, which sleeps in
+// covers its rectangle (a monitor) above every other window
+// (override-redirect), and hides the pointer; the first one takes the
+// keyboard and the pointer for all; popups hear of monitor changes. A child
+// fills the given window and follows its size. Timers tick from the loop, which sleeps in
 // poll() until the next deadline or the next event. Each handler runs inside
 // CallHandler, as on Windows.
 class X11WindowSystem : public WindowSystem {
@@ -52,6 +55,8 @@ class X11WindowSystem : public WindowSystem {
   void Dispatch(const XEvent& event);
   void DispatchToSaver(Native& native, const XEvent& event);
   void TakeInput(Native& native);
+  void TellDisplayChange();
+  TickSchedule ScheduleFor(std::chrono::milliseconds period) const;
   void DeliverMouseMove(Native& native, int x, int y);
   void HandleFocusOut(Native& native, const XFocusChangeEvent& event);
   void RunPostedCloses();
@@ -69,6 +74,8 @@ class X11WindowSystem : public WindowSystem {
   Window* m_mainWindow = nullptr;
   bool m_quit = false;
   bool m_socketReadable = true;
+  bool m_inputGrabbed = false;
+  int m_randrEventBase = -1;  // -1: the server has no RandR
 };
 
 }  // namespace mirabo

@@ -93,10 +93,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mirabokun: %s: %s; the default settings and the bundled designs are shown\n",
                  settingsPath.c_str(), reason.c_str());
   }
+  const std::vector<std::string> arguments =
+      mirabo::MapXScreensaverArguments(options.rest, std::getenv("XSCREENSAVER_WINDOW"), connection.Root());
+  // The daemon starts one saver a monitor, all in the same second: the window
+  // each draws into sets it apart.
+  const uint64_t seedWindow = arguments.size() == 2 && arguments[0] == "/p"
+                                  ? mirabo::ParseWindowId(arguments[1]).value_or(0)
+                                  : 0;
   mirabo::StdFileOpener files;
   mirabo::RandomGenerator random;
   // The run's generator, seeded as start-up seeds it, chooses from a folder.
-  random.Seed(static_cast<uint32_t>(std::time(nullptr)));
+  random.Seed(mirabo::StartSeed(static_cast<uint64_t>(std::time(nullptr)), seedWindow));
   for (const std::string& refused : mirabo::ApplySaverOptions(options, profile, files, random)) {
     std::fprintf(stderr, "mirabokun: %s; left out\n", refused.c_str());
   }
@@ -105,10 +112,7 @@ int main(int argc, char** argv) {
   mirabo::X11AppShell shell(windows);
   const mirabo::PlatformServices services{profile,  files,   connection, random,
                                           messages, windows, mirabo::BundledDesigns(mirabo::kMaxDesignFiles)};
-  mirabo::CSaverApp app(services, shell);
-
-  const std::vector<std::string> arguments =
-      mirabo::MapXScreensaverArguments(options.rest, std::getenv("XSCREENSAVER_WINDOW"), connection.Root());
+  mirabo::CSaverApp app(services, shell, seedWindow);
   // False: the About box has been shown, a check failed, or no window could
   // be made; the program never runs without a window.
   if (!app.InitInstance(arguments)) return 0;

@@ -61,18 +61,36 @@ uint32_t Arguments::Seed(const std::string& name, uint32_t fallback) {
 }
 
 ScreenSize Arguments::Screen(const std::string& name, ScreenSize fallback) {
-  const auto text = Value(name);
-  if (!text) return fallback;
-  const size_t x = text->find('x');
-  ScreenSize size;
-  constexpr int kLargest = 100000;
-  if (x == std::string::npos || !ParseWhole(text->substr(0, x), size.width) ||
-      !ParseWhole(text->substr(x + 1), size.height) || size.width < 1 || size.height < 1 || size.width > kLargest ||
-      size.height > kLargest) {
+  const std::vector<ScreenSize> monitors = Monitors(name, {fallback});
+  if (monitors.size() != 1) {
     m_ok = false;
     return fallback;
   }
-  return size;
+  return monitors.front();
+}
+
+std::vector<ScreenSize> Arguments::Monitors(const std::string& name, const std::vector<ScreenSize>& fallback) {
+  const auto text = Value(name);
+  if (!text) return fallback;
+  constexpr int kLargest = 100000;
+  constexpr size_t kMostMonitors = 16;
+  std::vector<ScreenSize> monitors;
+  size_t start = 0;
+  while (true) {
+    const size_t plus = std::min(text->find('+', start), text->size());
+    const std::string monitor = text->substr(start, plus - start);
+    const size_t x = monitor.find('x');
+    ScreenSize size;
+    if (x == std::string::npos || !ParseWhole(monitor.substr(0, x), size.width) ||
+        !ParseWhole(monitor.substr(x + 1), size.height) || size.width < 1 || size.height < 1 ||
+        size.width > kLargest || size.height > kLargest || monitors.size() == kMostMonitors) {
+      m_ok = false;
+      return fallback;
+    }
+    monitors.push_back(size);
+    if (plus == text->size()) return monitors;
+    start = plus + 1;
+  }
 }
 
 }  // namespace mirabo::vxf

@@ -24,6 +24,8 @@ class Arguments {
   int32_t Int(const std::string& name, int32_t fallback);
   uint32_t Seed(const std::string& name, uint32_t fallback);
   ScreenSize Screen(const std::string& name, ScreenSize fallback);
+  // Monitors side by side from left to right: WxH[+WxH...].
+  std::vector<ScreenSize> Monitors(const std::string& name, const std::vector<ScreenSize>& fallback);
 
  private:
   std::optional<std::string> Value(const std::string& name) const;

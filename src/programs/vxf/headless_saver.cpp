@@ -9,13 +9,13 @@
 
 namespace mirabo::vxf {
 
-HeadlessSaver::HeadlessSaver(ScreenSize screen, uint32_t seed, MessageBoxes& messages,
+HeadlessSaver::HeadlessSaver(FixedScreen& screen, uint32_t seed, MessageBoxes& messages,
                              HeadlessWindowSystem& windows)
-    : m_screen(screen), m_seed(seed), m_messages(messages), m_windows(windows) {
+    : m_screen(screen), m_seed(seed), m_messages(messages), m_windowSystem(windows) {
   m_random.Seed(seed);
 }
 
-HeadlessSaver::~HeadlessSaver() { m_windows.DestroyWindow(); }
+HeadlessSaver::~HeadlessSaver() { m_windowSystem.DestroyWindow(); }
 
 bool HeadlessSaver::LoadSettings(const std::string& path) {
   if (path.empty()) return true;
@@ -38,14 +38,14 @@ void HeadlessSaver::SetSetting(const std::string& name, int value) {
 }
 
 bool HeadlessSaver::DrawWholeDesign(const std::string& path) {
-  CStitchWnd& window = *m_window;
+  CStitchWnd& window = *m_saverWindows.front();
   window.m_szFileName = path;
   if (window.ReadDesign() == 0) {
     std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), DescribeVxfReadStatus(window.m_readStatus));
     return false;
   }
   window.PrepareShowing();
-  m_windows.PaintIfInvalid();
+  m_windowSystem.PaintIfInvalid();
   const std::unique_ptr<DeviceContext> dc = window.GetNativeWindow()->GetClientDC();
   while (window.DrawStitches(*dc) == 0) {
   }
@@ -53,25 +53,27 @@ bool HeadlessSaver::DrawWholeDesign(const std::string& path) {
 }
 
 bool HeadlessSaver::CreateWindow(int previewWidth) {
-  const ScreenSize screen = m_screen.GetScreenSize();
-  Rect rect{0, 0, screen.width, screen.height};
-  uint32_t style = kWindowPopup | kWindowVisible;
-  if (previewWidth > 0) {
-    rect = Rect{0, 0, previewWidth, static_cast<int>(int64_t{previewWidth} * screen.height / screen.width)};
-    style = kWindowChild | kWindowVisible;
-  }
   // A stored folder of designs is chosen from as the Linux saver does, with
   // the run's generator seeded as start-up seeds it.
   for (const std::string& refused : ApplySaverOptions({}, m_profile, m_files, m_random)) {
     std::fprintf(stderr, "vxf: %s; left out\n", refused.c_str());
   }
   m_random.Seed(m_seed);
-  // The process-wide counters start afresh, as in a new process.
-  CStitchWnd::ResetProcessCounters();
-  m_window = std::make_unique<CStitchWnd>(
-      false, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows,
-                              BundledDesigns(kMaxDesignFiles)});
-  return m_window->Create(style, rect, 0);
+  const PlatformServices services{m_profile, m_files,   m_screen, m_random, m_messages,
+                                  m_windowSystem, BundledDesigns(kMaxDesignFiles)};
+  const auto create = [&](uint32_t style, const Rect& rect) {
+    m_saverWindows.push_back(std::make_unique<CStitchWnd>(false, services));
+    return m_saverWindows.back()->Create(style, rect, 0);
+  };
+  if (previewWidth == 0) {
+    for (const Rect& monitor : m_screen.GetMonitors()) {
+      if (!create(kWindowPopup | kWindowVisible, monitor)) return false;
+    }
+    return true;
+  }
+  const ScreenSize screen = m_screen.GetScreenSize();
+  return create(kWindowChild | kWindowVisible,
+                Rect{0, 0, previewWidth, static_cast<int>(int64_t{previewWidth} * screen.height / screen.width)});
 }
 
 }  // namespace mirabo::vxf

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/headless/fixed_screen.h"
 #include "backends/headless/headless_window_system.h"
@@ -12,10 +13,11 @@
 namespace mirabo::vxf {
 
 // The saver engine run without a display: settings from an INI file, designs
-// from disk, a screen of a given size and a seeded generator.
+// from disk, monitors of given sizes and a seeded generator.
 class HeadlessSaver {
  public:
-  HeadlessSaver(ScreenSize screen, uint32_t seed, MessageBoxes& messages, HeadlessWindowSystem& windows);
+  // `windows` must lie on `screen`.
+  HeadlessSaver(FixedScreen& screen, uint32_t seed, MessageBoxes& messages, HeadlessWindowSystem& windows);
   // Destroys the window while everything it uses still exists.
   ~HeadlessSaver();
 
@@ -24,22 +26,24 @@ class HeadlessSaver {
   bool LoadSettings(const std::string& path);
   // Sets one of the numbers of the "Config" section.
   void SetSetting(const std::string& name, int value);
-  // Full screen when `previewWidth` is 0, else a preview child of that width
-  // and the screen's proportions. False when that leaves no pixel.
+  // Full screen when `previewWidth` is 0, a window over each monitor; else a
+  // preview child of that width and the primary monitor's proportions. False
+  // when that leaves no pixel.
   bool CreateWindow(int previewWidth);
-  // Paints the background and draws one showing of a design completely,
-  // without caption or logo. On failure prints why and returns false.
+  // Paints the background and draws one showing of a design completely in
+  // the first window, without caption or logo. On failure prints why and
+  // returns false.
   bool DrawWholeDesign(const std::string& path);
 
  private:
   IniProfile m_profile;
   StdFileOpener m_files;
-  FixedScreen m_screen;
+  FixedScreen& m_screen;
   uint32_t m_seed;
   RandomGenerator m_random;
   MessageBoxes& m_messages;
-  HeadlessWindowSystem& m_windows;
-  std::unique_ptr<CStitchWnd> m_window;
+  HeadlessWindowSystem& m_windowSystem;
+  std::vector<std::unique_ptr<CStitchWnd>> m_saverWindows;
 };
 
 }  // namespace mirabo::vxf

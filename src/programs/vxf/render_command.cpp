@@ -27,8 +27,9 @@ int RenderOneDesign(const std::string& design, const std::string& output, Screen
   FaultReporter sink;
   RasterSurface surface;
   StderrMessageBoxes messages;
-  HeadlessWindowSystem windows(surface, sink);
-  HeadlessSaver saver(screen, seed, messages, windows);
+  FixedScreen monitors(screen);
+  HeadlessWindowSystem windows(surface, sink, monitors);
+  HeadlessSaver saver(monitors, seed, messages, windows);
   saver.SetSetting("Reduction", args.Int("reduction", 60));
   saver.SetSetting("Rotation", args.Int("rotation", 1));
   saver.SetSetting("PenSize", args.Int("pen", 1));
@@ -51,8 +52,9 @@ int RenderFrames(const std::string& config, const std::string& directory, Screen
   FaultReporter sink;
   RasterSurface surface;
   StderrMessageBoxes messages;
-  HeadlessWindowSystem windows(surface, sink);
-  HeadlessSaver saver(screen, seed, messages, windows);
+  FixedScreen monitors(screen);
+  HeadlessWindowSystem windows(surface, sink, monitors);
+  HeadlessSaver saver(monitors, seed, messages, windows);
   if (!saver.LoadSettings(config)) return kExitFailure;
   if (!saver.CreateWindow(previewWidth)) return kExitUsage;
   bool written = true;

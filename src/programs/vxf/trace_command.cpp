@@ -30,7 +30,7 @@ int RunTrace(const std::vector<std::string>& words) {
   Arguments args(words, {"config", "seed", "screen", "preview", "ticks"});
   const std::string config = args.Text("config", "");
   const uint32_t seed = args.Seed("seed", static_cast<uint32_t>(std::time(nullptr)));
-  const ScreenSize screen = args.Screen("screen", {1024, 768});
+  const std::vector<ScreenSize> screen = args.Monitors("screen", {{1024, 768}});
   const int32_t previewWidth = args.Int("preview", 0);
   const int32_t ticks = args.Int("ticks", 1000);
   if (!args.ok() || !args.positional().empty() || ticks < 0 || previewWidth < 0) return kExitUsage;
@@ -38,8 +38,9 @@ int RunTrace(const std::vector<std::string>& words) {
   PrintingSink sink;
   RecordingSurface surface(sink);
   RecordingMessageBoxes messages(sink);
-  HeadlessWindowSystem windows(surface, sink);
-  HeadlessSaver saver(screen, seed, messages, windows);
+  FixedScreen monitors(screen);
+  HeadlessWindowSystem windows(surface, sink, monitors);
+  HeadlessSaver saver(monitors, seed, messages, windows);
   if (!saver.LoadSettings(config)) return kExitFailure;
   if (!saver.CreateWindow(previewWidth)) return kExitUsage;
   windows.RunTicks(ticks);
