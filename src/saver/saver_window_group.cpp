@@ -20,4 +20,11 @@ void SaverWindowGroup::CloseAll() {
   }
 }
 
+int64_t SaverWindowGroup::SquaredDistanceFromFirst(int64_t x, int64_t y) {
+  if (!m_firstPointer) m_firstPointer = {x, y};
+  const int64_t dx = m_firstPointer->first - x;
+  const int64_t dy = m_firstPointer->second - y;
+  return dx * dx + dy * dy;
+}
+
 }  // namespace mirabo

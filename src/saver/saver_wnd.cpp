@@ -14,6 +14,7 @@ CSaverWnd::~CSaverWnd() { m_group->Remove(*this); }
 bool CSaverWnd::CreateFullScreen() { return CreateFullScreen(m_services.screen.GetMonitors().front()); }
 
 bool CSaverWnd::CreateFullScreen(const Rect& monitor) {
+  m_desktopRect = monitor;
   return Create(kWindowPopup | kWindowVisible, monitor, 0);
 }
 
@@ -25,15 +26,16 @@ void CSaverWnd::OnDestroy() {
 }
 
 void CSaverWnd::OnMouseMove(int x, int y) {
-  // Distances are measured from the first position ever seen: the move that
-  // arrives when the window appears under a resting pointer never closes it.
   if (m_nFirstMouseX == -1 && m_nFirstMouseY == -1) {
     m_nFirstMouseX = x;
     m_nFirstMouseY = y;
   }
-  const int64_t dx = int64_t{m_nFirstMouseX} - x;
-  const int64_t dy = int64_t{m_nFirstMouseY} - y;
-  if (dx * dx + dy * dy > kMouseMoveThreshold) Close();
+  // Distances are measured from the first position ever seen, by this window
+  // or the saver of another monitor: the move that arrives when a window
+  // appears under a resting pointer never closes it, and one that carries the
+  // pointer onto another monitor does.
+  const int64_t distance = m_group->SquaredDistanceFromFirst(int64_t{m_desktopRect.left} + x, int64_t{m_desktopRect.top} + y);
+  if (distance > kMouseMoveThreshold) Close();
 }
 
 void CSaverWnd::OnButtonDown() { Close(); }

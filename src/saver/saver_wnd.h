@@ -15,8 +15,8 @@ inline constexpr uint32_t kSysCommandClose = 61536;
 // The full-screen saver of one monitor: a top-most popup over it that hides
 // the pointer and, with every window of its group, closes on any key, any
 // button, a mouse movement of more than a few pixels from where the pointer
-// was first seen over it, the activation going to another program, or a
-// change of the monitors.
+// was first seen over any of them, the activation going to another program,
+// or a change of the monitors.
 class CSaverWnd : public CStitchWnd {
  public:
   // Squared distance from the first mouse position beyond which a move closes.
@@ -53,6 +53,7 @@ class CSaverWnd : public CStitchWnd {
   void Close();
 
   std::shared_ptr<SaverWindowGroup> m_group;
+  Rect m_desktopRect;  // where the window lies on the desktop (its monitor)
 };
 
 }  // namespace mirabo
