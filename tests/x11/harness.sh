@@ -155,3 +155,61 @@ parent_stop() {
 children_of() {
   timeout 5 xwininfo -children -id "$1" | awk '/^ +0x[0-9a-f]+ / { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { split($i, a, "+"); print a[1] } }'
 }
+
+# Two monitors side by side on one X screen: a harness_start with these sizes, then
+# monitors_split_in_two. MONITOR_LEFTS holds where each begins.
+MONITOR_WIDTH=1920
+MONITOR_LEFTS=(0 1920)
+
+# monitors_split_in_two: the screen (SCREEN_WIDTH = 2 * MONITOR_WIDTH) split into two RandR
+# monitors; the X server keeps them as long as it runs (-noreset).
+monitors_split_in_two() {
+  timeout 5 xrandr --setmonitor A "$MONITOR_WIDTH/508x$SCREEN_HEIGHT/286+0+0" screen >/dev/null &&
+    timeout 5 xrandr --setmonitor B "$MONITOR_WIDTH/508x$SCREEN_HEIGHT/286+$MONITOR_WIDTH+0" none >/dev/null &&
+    (($(timeout 5 xrandr --listmonitors | sed -n 's/^Monitors: //p') == 2))
+}
+
+# our_windows: the geometry (WxH+X+Y) of each top-level window of mirabokun, one a line.
+our_windows() {
+  timeout 5 xwininfo -root -children | awk '/"mirabokun" "MiraboKun"/ { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+[0-9]+\+[0-9]+$/) print $i }' | sort
+}
+
+# The logo, when drawn, matches the bitmap in at least this share of its pixels (stitches
+# may already cover a few).
+LOGO_BMP="$SOURCE_DIR/res/logo.bmp"
+LOGO_MATCH_PERCENT=90
+
+# logo_corners SHOT LEFT WIDTH: the corners (0..3) of the monitor that begins at LEFT and is
+# WIDTH wide (and as high as the screen) whose logo rectangle shows the logo, one a line.
+logo_corners() {
+  local corner differing
+  local lefts=($(($2 + 10)) $(($2 + $3 - 180)) $(($2 + $3 - 180)) $(($2 + 10)))
+  local tops=(10 10 $((SCREEN_HEIGHT - 114)) $((SCREEN_HEIGHT - 114)))
+  for corner in 0 1 2 3; do
+    differing=$(timeout 20 convert "$1" -crop "170x74+${lefts[corner]}+${tops[corner]}" +repage "$LOGO_BMP" \
+      -compose difference -composite -threshold 0 -format '%[fx:round(mean*w*h)]' info:)
+    if ((differing * 100 <= 170 * 74 * (100 - LOGO_MATCH_PERCENT))); then
+      echo "$corner"
+    fi
+  done
+}
+
+# stitches_in SHOT LEFT WIDTH: how many pixels of the bundled designs' threads the part of
+# the screenshot from LEFT, WIDTH wide, shows.
+stitches_in() {
+  local crop="$1.$2.png" colour total=0
+  timeout 20 convert "$1" -crop "${3}x$SCREEN_HEIGHT+$2+0" +repage "$crop" || return 1
+  while read -r colour; do
+    total=$((total + $(count_colour "$crop" "$colour")))
+  done < <(thread_colours)
+  echo "$total"
+}
+
+# each_monitor_shows_stitches: a new shot shows at least 50 thread pixels on each monitor.
+each_monitor_shows_stitches() {
+  local left
+  take_shot || return 1
+  for left in "${MONITOR_LEFTS[@]}"; do
+    (($(stitches_in "$SHOT" "$left" "$MONITOR_WIDTH") >= 50)) || return 1
+  done
+}

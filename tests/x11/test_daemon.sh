@@ -2,82 +2,12 @@
 # Under the real X screensaver daemon: it starts mirabokun from the user's programs list
 # (with the options the daemon passes, "--root" for "-root"); activating the saver shows our
 # background and stitches; option flags in the programs line take effect; deactivating ends
-# our process. The daemon will not start hacks as root, so it runs as a user of its own.
+# our process.
 source "$(dirname "$0")/harness.sh"
 XVFB_ACCESS=-ac
 harness_start
 
-DAEMON_USER=mirabokun-test
-DAEMON_PID=
-STAGE=
-
-if ! command -v xscreensaver >/dev/null; then
-  echo "the xscreensaver package is not installed (scripts/install-deps.sh installs it)" >&2
-  exit 2
-fi
-if ! id -u "$DAEMON_USER" >/dev/null 2>&1; then
-  useradd --system --no-create-home --shell /usr/sbin/nologin "$DAEMON_USER" || exit 2
-fi
-
-daemon_stop() {
-  [[ -n $DAEMON_PID ]] || return 0
-  timeout 5 xscreensaver-command -exit >/dev/null 2>&1
-  stop_process "$DAEMON_PID"
-  pkill -u "$DAEMON_USER" -f mirabokun 2>/dev/null
-  DAEMON_PID=
-}
-stage_remove() {
-  [[ -n $STAGE ]] && rm -rf "$STAGE"
-}
-HARNESS_CLEANUP+=(daemon_stop stage_remove)
-
-# The program installed where the daemon's user can read it, with its designs beside it.
-STAGE=$(mktemp -d /tmp/mirabokun-daemon.XXXXXX)
-chmod 755 "$STAGE"
-cmake --install "$BUILD_DIR" --prefix "$STAGE/prefix" >"$TEST_DIR/install.log" 2>&1 || {
-  echo "cmake --install failed, see $TEST_DIR/install.log" >&2
-  exit 2
-}
-HACK="$STAGE/prefix/bin/mirabokun"
-USER_HOME="$STAGE/home"
-mkdir -p "$USER_HOME/.config/mirabokun" "$STAGE/one-design"
-cp "$ROSETTE" "$STAGE/one-design/"
-chown -R "$DAEMON_USER" "$USER_HOME"
-chmod -R a+rX "$STAGE"
-
-# daemon_start PROGRAMS_LINE: the daemon with that one hack, never locking or fading.
-daemon_start() {
-  daemon_stop
-  cat >"$USER_HOME/.xscreensaver" <<SETTINGS
-mode: one
-selected: 0
-lock: False
-splash: False
-fade: False
-unfade: False
-timeout: 0:30:00
-programs: "MiraboKun" $1 \\n
-SETTINGS
-  chown "$DAEMON_USER" "$USER_HOME/.xscreensaver"
-  runuser -u "$DAEMON_USER" -- env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$USER_HOME" \
-    XDG_CONFIG_HOME="$USER_HOME/.config" xscreensaver -no-splash -verbose >"$TEST_DIR/daemon.log" 2>&1 &
-  DAEMON_PID=$!
-  wait_until 15 daemon_answers
-}
-daemon_answers() {
-  timeout 5 xscreensaver-command -version >/dev/null 2>&1
-}
-hack_running() {
-  pgrep -u "$DAEMON_USER" -f "$HACK" >/dev/null
-}
-hack_gone() {
-  ! hack_running
-}
-# colour_shows R,G,B: the colour is on the screen now.
-colour_shows() {
-  take_shot || return 1
-  (($(count_colour "$SHOT" "$1") > 0))
-}
+source "$X11_TESTS_DIR/daemon.sh"
 
 begin_case "the daemon starts mirabokun -root and it draws the bundled designs"
 check "the daemon answers" daemon_start "$HACK -root --tick 1 --stitches 5"

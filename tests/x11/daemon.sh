@@ -1,0 +1,80 @@
+# Sourced by the tests that run mirabokun under the real X screensaver daemon, after
+# harness.sh and with XVFB_ACCESS=-ac set before harness_start. The daemon will not start
+# hacks as root, so it runs as a user of its own; the program is installed where that user
+# can read it (HACK), with a home of its own (USER_HOME) and a folder of one design
+# ($STAGE/one-design).
+
+DAEMON_USER=mirabokun-test
+DAEMON_PID=
+STAGE=
+
+if ! command -v xscreensaver >/dev/null; then
+  echo "the xscreensaver package is not installed (scripts/install-deps.sh installs it)" >&2
+  exit 2
+fi
+if ! id -u "$DAEMON_USER" >/dev/null 2>&1; then
+  useradd --system --no-create-home --shell /usr/sbin/nologin "$DAEMON_USER" || exit 2
+fi
+
+daemon_stop() {
+  [[ -n $DAEMON_PID ]] || return 0
+  timeout 5 xscreensaver-command -exit >/dev/null 2>&1
+  stop_process "$DAEMON_PID"
+  pkill -u "$DAEMON_USER" -f mirabokun 2>/dev/null
+  DAEMON_PID=
+}
+stage_remove() {
+  [[ -n $STAGE ]] && rm -rf "$STAGE"
+}
+HARNESS_CLEANUP+=(daemon_stop stage_remove)
+
+STAGE=$(mktemp -d /tmp/mirabokun-daemon.XXXXXX)
+chmod 755 "$STAGE"
+cmake --install "$BUILD_DIR" --prefix "$STAGE/prefix" >"$TEST_DIR/install.log" 2>&1 || {
+  echo "cmake --install failed, see $TEST_DIR/install.log" >&2
+  exit 2
+}
+HACK="$STAGE/prefix/bin/mirabokun"
+USER_HOME="$STAGE/home"
+mkdir -p "$USER_HOME/.config/mirabokun" "$STAGE/one-design"
+cp "$ROSETTE" "$STAGE/one-design/"
+chown -R "$DAEMON_USER" "$USER_HOME"
+chmod -R a+rX "$STAGE"
+
+# daemon_start PROGRAMS_LINE: the daemon with that one hack, never locking or fading.
+daemon_start() {
+  daemon_stop
+  cat >"$USER_HOME/.xscreensaver" <<SETTINGS
+mode: one
+selected: 0
+lock: False
+splash: False
+fade: False
+unfade: False
+timeout: 0:30:00
+programs: "MiraboKun" $1 \\n
+SETTINGS
+  chown "$DAEMON_USER" "$USER_HOME/.xscreensaver"
+  runuser -u "$DAEMON_USER" -- env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$USER_HOME" \
+    XDG_CONFIG_HOME="$USER_HOME/.config" xscreensaver -no-splash -verbose >"$TEST_DIR/daemon.log" 2>&1 &
+  DAEMON_PID=$!
+  wait_until 15 daemon_answers
+}
+daemon_answers() {
+  timeout 5 xscreensaver-command -version >/dev/null 2>&1
+}
+# hacks_running: how many of our processes the daemon runs.
+hacks_running() {
+  pgrep -c -u "$DAEMON_USER" -f "$HACK"
+}
+hack_running() {
+  pgrep -u "$DAEMON_USER" -f "$HACK" >/dev/null
+}
+hack_gone() {
+  ! hack_running
+}
+# colour_shows R,G,B: the colour is on the screen now.
+colour_shows() {
+  take_shot || return 1
+  (($(count_colour "$SHOT" "$1") > 0))
+}

@@ -1,0 +1,54 @@
+#!/bin/bash
+# Two monitors side by side on one X screen: `mirabokun /s` makes one full-screen window per
+# monitor, each a saver of its own (its background, its designs, the logo in a corner of its
+# own monitor); a key, or the pointer moved onto the other monitor, ends both, and so does a
+# change of the screen's configuration.
+source "$(dirname "$0")/harness.sh"
+SCREEN_WIDTH=3840
+SCREEN_HEIGHT=1080
+harness_start
+check "the screen is split into two monitors" monitors_split_in_two || harness_finish
+
+# A long hold keeps the first designs and their logos on screen.
+settings '[Config]' 'DrawSpeed=1' 'DrawStep=3' 'HoldTime=500'
+
+# one_logo_on_each_monitor: a new shot shows exactly one logo on each monitor.
+one_logo_on_each_monitor() {
+  local left
+  take_shot || return 1
+  for left in "${MONITOR_LEFTS[@]}"; do
+    (($(logo_corners "$SHOT" "$left" "$MONITOR_WIDTH" | wc -l) == 1)) || return 1
+  done
+}
+
+begin_case "one saver window per monitor, each with its own picture"
+timeout 5 xdotool mousemove 500 500
+saver_start /s
+check "the background covers the screen" wait_until 10 saver_on_screen
+check "a window covers each monitor" \
+  wait_until 5 eval '[[ "$(our_windows | tr "\n" " ")" == "1920x1080+0+0 1920x1080+1920+0 " ]]'
+check "each monitor shows the logo in one of its own corners, full size" wait_until 10 one_logo_on_each_monitor
+check "each monitor shows stitches" wait_until 15 each_monitor_shows_stitches
+
+begin_case "a key ends both"
+timeout 5 xdotool key a
+check "the saver has ended with status 0" saver_wait_exit 2
+
+begin_case "the pointer moved from the first monitor onto the second ends both"
+timeout 5 xdotool mousemove 500 500
+saver_start /s
+check "the saver shows" wait_until 10 saver_on_screen
+check "both windows are there" wait_until 5 eval '(($(our_windows | wc -l) == 2))'
+timeout 5 xdotool mousemove 2500 500
+check "the saver has ended with status 0" saver_wait_exit 2
+
+begin_case "a change of the screen's configuration ends both"
+timeout 5 xdotool mousemove 500 500
+saver_start /s
+check "the saver shows" wait_until 10 saver_on_screen
+check "both windows are there" wait_until 5 eval '(($(our_windows | wc -l) == 2))'
+# Asking for a smaller screen changes the configuration (and is refused half-way here).
+timeout 5 xrandr --fb 3000x1080 >/dev/null 2>&1
+check "the saver has ended with status 0" saver_wait_exit 5
+
+harness_finish
