@@ -91,6 +91,30 @@ TEST_F(SaverAppTest, FullScreenStartsAfterTheFileCheck) {
   EXPECT_EQ(m_shell.examined, std::vector<std::string>(5, "a.vxf"));
 }
 
+TEST_F(SaverAppTest, FullScreenCoversEveryMonitorWithASaverOfItsOwn) {
+  m_platform.screen = FixedScreen(std::vector<ScreenSize>{{1920, 1080}, {1280, 1024}, {800, 600}});
+  ASSERT_TRUE(Start({"/s"}));
+  EXPECT_EQ(m_platform.windows.WindowCount(), 3);
+  m_platform.windows.RunTicks(1);
+  // Each logo in the right-hand corners lies on its own monitor, in client
+  // coordinates; each monitor's first tick draws a caption and a logo.
+  const auto logos = m_platform.trace.OfKind(TraceEvent::Kind::kLogo);
+  ASSERT_EQ(logos.size(), 3u);
+  const int widths[] = {1920, 1280, 800};
+  for (size_t i = 0; i < logos.size(); ++i) {
+    EXPECT_TRUE(logos[i].values[0] == 10 || logos[i].values[0] == widths[i] - 180) << "window " << i + 1;
+  }
+  EXPECT_EQ(m_platform.trace.OfKind(TraceEvent::Kind::kCaption).size(), 3u);
+}
+
+TEST_F(SaverAppTest, TheSeedMixesInTheWindowItDrawsInto) {
+  EXPECT_EQ(StartSeed(1'700'000'000, 0), 1'700'000'000u);
+  // Windows the daemon makes one after another, started in the same second,
+  // or a second apart.
+  EXPECT_NE(StartSeed(1'700'000'000, 0x400008), StartSeed(1'700'000'000, 0x40000a));
+  EXPECT_NE(StartSeed(1'700'000'000, 0x400008), StartSeed(1'700'000'001, 0x40000a));
+}
+
 TEST_F(SaverAppTest, AMissingDesignFileEndsTheProgramAfterItsBox) {
   m_shell.files.clear();
   for (const char* argument : {"/s", "/p"}) {

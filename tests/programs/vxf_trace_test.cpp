@@ -113,6 +113,48 @@ TEST_F(VxfTraceTest, PreviewDrawsOnePixelLinesScaledToItsWidth) {
   EXPECT_EQ(result.out, expected);
 }
 
+TEST_F(VxfTraceTest, MonitorsSideBySideRunASaverEach) {
+  const std::string design = WriteDesign("d.vxf", test::VxfFile({0, 0, 100, 0, 0, 50, 0x80, 0x10}, {4}));
+  const std::string ini = WriteFile(
+      "s.ini", "[Config]\nRotation=0\nReduction=100\nHoldTime=1\n[Display File List]\nFile01=" + design + "\n");
+  const RunResult result =
+      Run({"trace", "--config", ini, "--seed", "5", "--screen", "1920x1080+1280x1024", "--ticks", "1"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+
+  // Each window's events follow its window line, in its own client
+  // coordinates: the caption 30 above its own bottom, the logo in a corner of
+  // its own size, the design within it.
+  const struct {
+    int width, height;
+  } monitors[] = {{1920, 1080}, {1280, 1024}};
+  const std::vector<std::string> lines = SplitLines(result.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "tick 1");
+  int window = 0;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    int a = 0, b = 0, c = 0, d = 0;
+    if (std::sscanf(lines[i].c_str(), "window %d", &a) == 1) {
+      EXPECT_EQ(a, ++window) << lines[i];
+      continue;
+    }
+    ASSERT_GE(window, 1) << "an event before the first window line: " << lines[i];
+    const auto [width, height] = monitors[window - 1];
+    if (std::sscanf(lines[i].c_str(), "caption %d %d", &a, &b) == 2) {
+      EXPECT_EQ(b, height - 30) << lines[i];
+      EXPECT_LT(a, width - 300) << lines[i];
+    } else if (std::sscanf(lines[i].c_str(), "logo %d %d", &a, &b) == 2) {
+      EXPECT_TRUE(a == 10 || a == width - 180) << lines[i];
+      EXPECT_TRUE(b == 10 || b == height - 114) << lines[i];
+    } else if (std::sscanf(lines[i].c_str(), "line %d %d %d %d", &a, &b, &c, &d) == 4) {
+      for (const int x : {a, c}) EXPECT_TRUE(x >= 0 && x < width) << lines[i];
+      for (const int y : {b, d}) EXPECT_TRUE(y >= 0 && y < height) << lines[i];
+    } else {
+      ADD_FAILURE() << "unexpected: " << lines[i];
+    }
+  }
+  EXPECT_EQ(window, 2);
+}
+
 TEST_F(VxfTraceTest, UsageErrorsExitWithTwo) {
   ExpectUsageErrors({
       {"trace", "extra"},
@@ -122,6 +164,9 @@ TEST_F(VxfTraceTest, UsageErrorsExitWithTwo) {
       {"trace", "--seed", "-5"},
       {"trace", "--screen", "1024"},
       {"trace", "--screen", "0x768"},
+      {"trace", "--screen", "1024x768+"},
+      {"trace", "--screen", "+1024x768"},
+      {"trace", "--screen", "1024x768+0x5"},
       {"trace", "--preview", "-200"},
       {"trace", "--preview", "1"},  // a preview one pixel wide has no height
       {"trace", "--speed", "3"},

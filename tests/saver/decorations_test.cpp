@@ -2,6 +2,7 @@
 // the saver state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -164,6 +165,55 @@ TEST_P(CaptionRangeTest, XIsARandomMultipleOfTenAndYThirtyAboveTheBottom) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CaptionRangeTest,
                          testing::Values(CaptionRangeCase{{1024, 768}, 720}, CaptionRangeCase{{640, 480}, 330}));
+
+// A context whose caption comes out as wide as asked, as at a high resolution.
+class CaptionWidthDc : public RecordingDeviceContext {
+ public:
+  CaptionWidthDc(TraceSink& sink, int textWidth) : RecordingDeviceContext(sink), m_textWidth(textWidth) {}
+  int GetTextWidth(const std::string& /*text*/) override { return m_textWidth; }
+
+ private:
+  int m_textWidth;
+};
+
+struct WideCaptionCase {
+  int textWidth;
+  int range;  // 0: no random number, the caption at the left edge
+};
+
+class WideCaptionTest : public DecorationsTest, public testing::WithParamInterface<WideCaptionCase> {};
+
+TEST_P(WideCaptionTest, ACaptionWiderThanThreeHundredPixelsNarrowsTheRangeAndIsNeverCut) {
+  const WideCaptionCase& c = GetParam();
+  CStitchWnd& wnd = MakeWindow({1920, 1080});
+  constexpr uint32_t kSeed = 77;
+  m_platform.random.Seed(kSeed);
+  test::ReferenceRand reference{kSeed};
+  {
+    CaptionWidthDc dc(m_platform.trace, c.textWidth);
+    for (int i = 0; i < 2000; ++i) wnd.DrawCaption(dc);
+  }
+  int rightmost = 0;
+  for (const TraceEvent& caption : Events(TraceEvent::Kind::kCaption)) {
+    const int expectedX = c.range > 0 ? reference.Next() % c.range / 10 * 10 : 0;
+    ASSERT_EQ(caption.values[0], expectedX);
+    rightmost = std::max(rightmost, caption.values[0] + c.textWidth);
+  }
+  // Only a caption wider than the monitor runs past its edge.
+  EXPECT_LE(rightmost, std::max(1920, c.textWidth));
+  EXPECT_EQ(m_platform.random.Rand(), reference.Next()) << "numbers drawn by the captions";
+}
+
+// 272 and 300 pixels (96 dpi): the range stays 1920 - 300, so every picture
+// and every random number drawn stays as it was; 415 (144 dpi) and wider
+// narrow it by the excess.
+INSTANTIATE_TEST_SUITE_P(Widths, WideCaptionTest,
+                         testing::Values(WideCaptionCase{272, 1620}, WideCaptionCase{300, 1620},
+                                         WideCaptionCase{415, 1505}, WideCaptionCase{1919, 1},
+                                         WideCaptionCase{1920, 0}, WideCaptionCase{4000, 0}),
+                         [](const testing::TestParamInfo<WideCaptionCase>& info) {
+                           return std::to_string(info.param.textWidth) + "Pixels";
+                         });
 
 struct NarrowScreenCase {
   int width;

@@ -1,5 +1,8 @@
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "arguments.h"
@@ -11,17 +14,34 @@
 namespace mirabo::vxf {
 namespace {
 
-// Prints the trace as it happens; misused drawing objects go to stderr.
+// Prints the trace as it happens; misused drawing objects go to stderr. A
+// window line is printed only before a line of that window's own, so that
+// windows whose turn draws nothing (an erase) leave no trace.
 class PrintingSink : public TraceSink {
  public:
   void Record(const TraceEvent& event) override {
     if (event.kind == TraceEvent::Kind::kFault) {
       std::fprintf(stderr, "vxf: drawing fault: %s\n", event.text.c_str());
-    } else if (const auto line = FormatTraceEvent(event)) {
-      std::fputs(line->c_str(), stdout);
-      std::fputc('\n', stdout);
+      return;
     }
+    const auto line = FormatTraceEvent(event);
+    if (!line) return;
+    if (event.kind == TraceEvent::Kind::kWindow) {
+      m_pendingWindow = line;
+      return;
+    }
+    if (event.kind == TraceEvent::Kind::kTick) m_pendingWindow.reset();
+    if (m_pendingWindow) Print(*std::exchange(m_pendingWindow, std::nullopt));
+    Print(*line);
   }
+
+ private:
+  static void Print(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+  }
+
+  std::optional<std::string> m_pendingWindow;
 };
 
 }  // namespace
