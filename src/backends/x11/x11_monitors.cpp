@@ -48,7 +48,12 @@ std::vector<Rect> QueryMonitors(Display* display, int screen) {
   std::vector<Rect> monitors = RandrMonitors(display, RootWindow(display, screen));
   if (monitors.empty()) monitors = XineramaMonitors(display);
   if (monitors.empty()) monitors.push_back(Rect{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)});
-  return monitors;
+  // Mirrored outputs show one picture: one saver is enough for them.
+  std::vector<Rect> distinct;
+  for (const Rect& monitor : monitors) {
+    if (std::find(distinct.begin(), distinct.end(), monitor) == distinct.end()) distinct.push_back(monitor);
+  }
+  return distinct;
 }
 
 }  // namespace mirabo
