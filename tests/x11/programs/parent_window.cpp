@@ -1,7 +1,8 @@
 // A window of a program other than the saver, for the saver's preview to fill:
-//   parent_window WIDTH HEIGHT
-// maps a window of that size, prints its id in decimal, then destroys it when
-// a line "destroy" arrives on stdin, and ends at the end of stdin.
+//   parent_window WIDTH HEIGHT [X Y]
+// maps a window of that size (at X,Y of the root, default its top left; with
+// no window manager it stays there), prints its id in decimal, then destroys
+// it when a line "destroy" arrives on stdin, and ends at the end of stdin.
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -10,8 +11,8 @@
 #include <string>
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: parent_window WIDTH HEIGHT\n", stderr);
+  if (argc != 3 && argc != 5) {
+    std::fputs("usage: parent_window WIDTH HEIGHT [X Y]\n", stderr);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -20,8 +21,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int screen = DefaultScreen(display);
+  const int x = argc == 5 ? std::atoi(argv[3]) : 0;
+  const int y = argc == 5 ? std::atoi(argv[4]) : 0;
   const ::Window window =
-      XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(std::atoi(argv[1])),
+      XCreateSimpleWindow(display, RootWindow(display, screen), x, y, static_cast<unsigned>(std::atoi(argv[1])),
                           static_cast<unsigned>(std::atoi(argv[2])), 0, BlackPixel(display, screen),
                           BlackPixel(display, screen));
   XMapWindow(display, window);
