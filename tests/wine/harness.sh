@@ -5,6 +5,8 @@
 # A test is run as:  test_name.sh SCR_PATH   (or with MIRABO_SCR set)
 # Work files go to $MIRABO_WINE_WORK (default: build/wine-tests in the source tree).
 # MIRABO_KEEP_PREFIX=1 keeps the test's prefix for a look afterwards.
+# A test may set SCREEN_WIDTH and SCREEN_HEIGHT after sourcing this and before harness_start
+# for a screen of another size (display_split_monitors then makes monitors of it).
 # shellcheck disable=SC2034 # the constants are read by the lib files and the tests
 
 WINE_TESTS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

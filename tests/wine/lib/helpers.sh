@@ -116,3 +116,9 @@ click_control() {
 click_tab() {
   click_centre "$(texts_of_window "$1" "$2" | awk -F'\t' -v text="$3" '$1 == "tab" && $4 == text { print $3; exit }')"
 }
+
+# wine_monitors LOG: the monitors, their count and the resolution as a program of the prefix
+# sees them (see monitors.cpp), into LOG; "monitor LEFT TOP RIGHT BOTTOM [primary]" lines.
+wine_monitors() {
+  helper_run monitors "$1" 30
+}

@@ -70,3 +70,24 @@ registry_query() {
   awk -v name="$2" '$1 == name && $2 ~ /^REG_/ { sub(/^[ \t]*[^ \t]+[ \t]+REG_[A-Z_]+[ \t]+/, ""); sub(/\r$/, ""); print; found = 1 }
     END { exit !found }' "$output"
 }
+
+# wine_reads_monitors_through_xinerama: Wine 8 reads RandR's monitors on Xvfb as one monitor
+# the size of the screen; through Xinerama it sees those of display_split_monitors. Read at
+# the wine server's start: the server is stopped, and the next Wine program starts it anew.
+wine_reads_monitors_through_xinerama() {
+  printf '%s\n' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"UseXRandR"="N"' |
+    registry_import "$(registry_log)" || return 1
+  prefix_stop_wine
+}
+
+# registry_set_dpi DPI: the screen's resolution for every program (LogPixels, e.g. 144 for
+# 150 %); read at the wine server's start, which is stopped as above.
+registry_set_dpi() {
+  {
+    echo '[HKEY_CURRENT_USER\Control Panel\Desktop]'
+    printf '"LogPixels"=dword:%08x\n' "$1"
+    echo '[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts]'
+    printf '"LogPixels"=dword:%08x\n' "$1"
+  } | registry_import "$(registry_log)" || return 1
+  prefix_stop_wine
+}

@@ -18,3 +18,60 @@ wait_saver_ready() {
   wait_until 15 saver_on_screen || return 1
   sleep 0.5
 }
+
+# le32_escapes VALUE: VALUE as four little-endian bytes, in printf's \xHH escapes.
+le32_escapes() {
+  printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255))
+}
+
+# write_square_design FILE THREAD: a design drawn within a few ticks: the outline of a square,
+# 40 stitches of 10 units, in one thread (10 is pure red, 255,0,0, a colour the logo lacks).
+# The header: the stream's offset, the thread count and the stitch count in fields 0, 6
+# and 7 of 29; the thread list; byte pairs (x, y) and the end code 0x80 0x10.
+write_square_design() {
+  local file=$1 thread=$2 field side step stream=
+  for side in '\x0a\x00' '\x00\x0a' '\xf6\x00' '\x00\xf6'; do
+    for ((step = 0; step < 10; step++)); do
+      stream+=$side
+    done
+  done
+  {
+    for ((field = 0; field < 29; field++)); do
+      case $field in
+        0) printf '%b' "$(le32_escapes $((29 * 4 + 4)))" ;;
+        6) printf '%b' "$(le32_escapes 1)" ;;
+        7) printf '%b' "$(le32_escapes 40)" ;;
+        *) printf '%b' "$(le32_escapes 0)" ;;
+      esac
+    done
+    printf '%b' "$(le32_escapes "$thread")" "$stream" '\x80\x10'
+  } >"$file"
+}
+
+# monitor_crop FILE INDEX: the part of screenshot FILE that monitor INDEX (of
+# display_split_monitors) shows, as a file of its own; prints its path.
+monitor_crop() {
+  local crop="${1%.png}-monitor$2.png"
+  timeout 20 convert "$1" -crop "${MONITOR_WIDTH}x${SCREEN_HEIGHT}+$(monitor_left "$2")+0" +repage "$crop" || return 1
+  echo "$crop"
+}
+
+# The logo, when drawn, matches the bitmap in at least this share of its pixels (stitches
+# may already cover a few).
+LOGO_MATCH_PERCENT=90
+
+# logo_corners FILE WIDTH HEIGHT: prints the corners (0..3: top left, top right, bottom
+# right, bottom left) of a WIDTH x HEIGHT picture of a saver window whose rectangle shows
+# the logo: 170 x 74 at (10,10), (W-180,10), (W-180,H-114), (10,H-114).
+logo_corners() {
+  local file=$1 width=$2 height=$3 corner differing
+  local lefts=(10 $((width - 180)) $((width - 180)) 10)
+  local tops=(10 10 $((height - 114)) $((height - 114)))
+  for corner in 0 1 2 3; do
+    differing=$(timeout 20 convert "$file" -crop "170x74+${lefts[corner]}+${tops[corner]}" +repage "$LOGO_BMP" \
+      -compose difference -composite -threshold 0 -format '%[fx:round(mean*w*h)]' info:) || continue
+    if ((differing * 100 <= 170 * 74 * (100 - LOGO_MATCH_PERCENT))); then
+      echo "$corner"
+    fi
+  done
+}
