@@ -4,24 +4,6 @@
 source "$(dirname "$0")/harness.sh"
 harness_start
 
-# The logo, when drawn, matches the bitmap in at least this share of its pixels (stitches
-# may already cover a few).
-LOGO_MATCH_PERCENT=90
-
-# logo_corner SHOT: prints the corner (0..3) whose rectangle shows the logo.
-logo_corner() {
-  local corner differing
-  local lefts=(10 $((SCREEN_WIDTH - 180)) $((SCREEN_WIDTH - 180)) 10)
-  local tops=(10 10 $((SCREEN_HEIGHT - 114)) $((SCREEN_HEIGHT - 114)))
-  for corner in 0 1 2 3; do
-    differing=$(timeout 20 convert "$1" -crop "170x74+${lefts[corner]}+${tops[corner]}" +repage "$LOGO_BMP" \
-      -compose difference -composite -threshold 0 -format '%[fx:round(mean*w*h)]' info:)
-    if ((differing * 100 <= 170 * 74 * (100 - LOGO_MATCH_PERCENT))); then
-      echo "$corner"
-    fi
-  done
-}
-
 # threads_drawn SHOT: prints how many of the rosette's threads show; fails when they are
 # not the first ones in stitching order (a later thread shows while an earlier one does not).
 threads_drawn() {
@@ -62,7 +44,7 @@ take_shot
 first=$SHOT
 drawn=$(threads_drawn "$first") || fail "threads out of stitching order after a second"
 check "the first thread shows after a second" test "${drawn:-0}" -ge 1
-corners=$(logo_corner "$first")
+corners=$(logo_corners "$first" "$SCREEN_WIDTH" "$SCREEN_HEIGHT")
 check "the logo shows in exactly one corner (found: '${corners//$'\n'/ }')" test "$(wc -w <<<"$corners")" -eq 1
 
 # 10,716 stitches at 500 a second, slower when Wine's timer lags.

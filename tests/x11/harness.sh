@@ -113,14 +113,19 @@ thread_colours() {
   done | grep -v -x -e '0,0,0' -e '255,255,255' -e '128,128,128' | sort -u
 }
 
+# stitches_in FILE: how many pixels of the bundled designs' threads the picture shows.
+stitches_in() {
+  local colour total=0
+  while read -r colour; do
+    total=$((total + $(count_colour "$1" "$colour")))
+  done < <(thread_colours)
+  echo "$total"
+}
+
 # bundled_stitches_show: at least 50 pixels of the bundled designs' threads are on the screen.
 bundled_stitches_show() {
   take_shot || return 1
-  local colour total=0
-  while read -r colour; do
-    total=$((total + $(count_colour "$SHOT" "$colour")))
-  done < <(thread_colours)
-  ((total >= 50))
+  (($(stitches_in "$SHOT") >= 50))
 }
 
 # window_named TITLE: a window with exactly that title exists.
@@ -156,60 +161,29 @@ children_of() {
   timeout 5 xwininfo -children -id "$1" | awk '/^ +0x[0-9a-f]+ / { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { split($i, a, "+"); print a[1] } }'
 }
 
-# Two monitors side by side on one X screen: a harness_start with these sizes, then
-# monitors_split_in_two. MONITOR_LEFTS holds where each begins.
-MONITOR_WIDTH=1920
-MONITOR_LEFTS=(0 1920)
-
-# monitors_split_in_two: the screen (SCREEN_WIDTH = 2 * MONITOR_WIDTH) split into two RandR
-# monitors; the X server keeps them as long as it runs (-noreset).
-monitors_split_in_two() {
-  timeout 5 xrandr --setmonitor A "$MONITOR_WIDTH/508x$SCREEN_HEIGHT/286+0+0" screen >/dev/null &&
-    timeout 5 xrandr --setmonitor B "$MONITOR_WIDTH/508x$SCREEN_HEIGHT/286+$MONITOR_WIDTH+0" none >/dev/null &&
-    (($(timeout 5 xrandr --listmonitors | sed -n 's/^Monitors: //p') == 2))
-}
-
 # our_windows: the geometry (WxH+X+Y) of each top-level window of mirabokun, one a line.
 our_windows() {
   timeout 5 xwininfo -root -children | awk '/"mirabokun" "MiraboKun"/ { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+[0-9]+\+[0-9]+$/) print $i }' | sort
 }
 
-# The logo, when drawn, matches the bitmap in at least this share of its pixels (stitches
-# may already cover a few).
-LOGO_BMP="$SOURCE_DIR/res/logo.bmp"
-LOGO_MATCH_PERCENT=90
-
-# logo_corners SHOT LEFT WIDTH: the corners (0..3) of the monitor that begins at LEFT and is
-# WIDTH wide (and as high as the screen) whose logo rectangle shows the logo, one a line.
-logo_corners() {
-  local corner differing
-  local lefts=($(($2 + 10)) $(($2 + $3 - 180)) $(($2 + $3 - 180)) $(($2 + 10)))
-  local tops=(10 10 $((SCREEN_HEIGHT - 114)) $((SCREEN_HEIGHT - 114)))
-  for corner in 0 1 2 3; do
-    differing=$(timeout 20 convert "$1" -crop "170x74+${lefts[corner]}+${tops[corner]}" +repage "$LOGO_BMP" \
-      -compose difference -composite -threshold 0 -format '%[fx:round(mean*w*h)]' info:)
-    if ((differing * 100 <= 170 * 74 * (100 - LOGO_MATCH_PERCENT))); then
-      echo "$corner"
-    fi
+# each_monitor_shows_a_logo: a new shot shows the logo in exactly one corner of each monitor
+# of display_split_monitors: the full-screen picture of each.
+each_monitor_shows_a_logo() {
+  local index crop
+  take_shot || return 1
+  for index in 0 1; do
+    crop=$(monitor_crop "$SHOT" "$index") || return 1
+    (($(logo_corners "$crop" "$MONITOR_WIDTH" "$SCREEN_HEIGHT" | wc -l) == 1)) || return 1
   done
 }
 
-# stitches_in SHOT LEFT WIDTH: how many pixels of the bundled designs' threads the part of
-# the screenshot from LEFT, WIDTH wide, shows.
-stitches_in() {
-  local crop="$1.$2.png" colour total=0
-  timeout 20 convert "$1" -crop "${3}x$SCREEN_HEIGHT+$2+0" +repage "$crop" || return 1
-  while read -r colour; do
-    total=$((total + $(count_colour "$crop" "$colour")))
-  done < <(thread_colours)
-  echo "$total"
-}
-
-# each_monitor_shows_stitches: a new shot shows at least 50 thread pixels on each monitor.
+# each_monitor_shows_stitches: a new shot shows at least 50 pixels of the bundled designs'
+# threads on each monitor of display_split_monitors.
 each_monitor_shows_stitches() {
-  local left
+  local index crop
   take_shot || return 1
-  for left in "${MONITOR_LEFTS[@]}"; do
-    (($(stitches_in "$SHOT" "$left" "$MONITOR_WIDTH") >= 50)) || return 1
+  for index in 0 1; do
+    crop=$(monitor_crop "$SHOT" "$index") || return 1
+    (($(stitches_in "$crop") >= 50)) || return 1
   done
 }

@@ -8,27 +8,18 @@ XVFB_ACCESS=-ac
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=1080
 harness_start
-check "the screen is split into two monitors" monitors_split_in_two || harness_finish
+check "the screen is split into two monitors" display_split_monitors 2 || harness_finish
 
 source "$X11_TESTS_DIR/daemon.sh"
-
-# one_logo_on_each_monitor: a new shot shows exactly one logo on each monitor.
-one_logo_on_each_monitor() {
-  local left
-  take_shot || return 1
-  for left in "${MONITOR_LEFTS[@]}"; do
-    (($(logo_corners "$SHOT" "$left" "$MONITOR_WIDTH" | wc -l) == 1)) || return 1
-  done
-}
 
 # monitors_differ SHOT: the two monitors' pictures differ in more pixels than drawing a few
 # ticks apart would make (the same seed gives the same designs at the same places: about
 # 14,000 pixels differ then, 175,000 with seeds of their own).
 monitors_differ() {
-  local differing
-  differing=$(timeout 20 convert "$1" -crop "${MONITOR_WIDTH}x$SCREEN_HEIGHT+0+0" +repage \
-    \( "$1" -crop "${MONITOR_WIDTH}x$SCREEN_HEIGHT+$MONITOR_WIDTH+0" +repage \) \
-    -compose difference -composite -threshold 0 -format '%[fx:round(mean*w*h)]' info:)
+  local first second differing
+  first=$(monitor_crop "$1" 0) && second=$(monitor_crop "$1" 1) || return 1
+  differing=$(timeout 20 convert "$first" "$second" -compose difference -composite -threshold 0 \
+    -format '%[fx:round(mean*w*h)]' info:)
   echo "pixels differing between the monitors: $differing"
   ((differing > 50000))
 }
@@ -38,7 +29,7 @@ check "the daemon answers" daemon_start "$HACK -root --tick 1 --stitches 5 --hol
 timeout 5 xscreensaver-command -activate >/dev/null 2>&1
 check "the daemon started two hacks" wait_until 15 eval '(($(hacks_running) == 2))'
 check "our background covers the screen" wait_until 15 saver_on_screen
-check "each monitor shows the logo in one of its own corners" wait_until 15 one_logo_on_each_monitor
+check "each monitor shows the logo in one of its own corners" wait_until 15 each_monitor_shows_a_logo
 check "each monitor shows stitches" wait_until 20 each_monitor_shows_stitches
 check "the two monitors show different pictures" monitors_differ "$SHOT"
 timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1

@@ -7,19 +7,10 @@ source "$(dirname "$0")/harness.sh"
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=1080
 harness_start
-check "the screen is split into two monitors" monitors_split_in_two || harness_finish
+check "the screen is split into two monitors" display_split_monitors 2 || harness_finish
 
 # A long hold keeps the first designs and their logos on screen.
 settings '[Config]' 'DrawSpeed=1' 'DrawStep=3' 'HoldTime=500'
-
-# one_logo_on_each_monitor: a new shot shows exactly one logo on each monitor.
-one_logo_on_each_monitor() {
-  local left
-  take_shot || return 1
-  for left in "${MONITOR_LEFTS[@]}"; do
-    (($(logo_corners "$SHOT" "$left" "$MONITOR_WIDTH" | wc -l) == 1)) || return 1
-  done
-}
 
 begin_case "one saver window per monitor, each with its own picture"
 timeout 5 xdotool mousemove 500 500
@@ -27,7 +18,7 @@ saver_start /s
 check "the background covers the screen" wait_until 10 saver_on_screen
 check "a window covers each monitor" \
   wait_until 5 eval '[[ "$(our_windows | tr "\n" " ")" == "1920x1080+0+0 1920x1080+1920+0 " ]]'
-check "each monitor shows the logo in one of its own corners, full size" wait_until 10 one_logo_on_each_monitor
+check "each monitor shows the logo in one of its own corners, full size" wait_until 10 each_monitor_shows_a_logo
 check "each monitor shows stitches" wait_until 15 each_monitor_shows_stitches
 
 begin_case "a key ends both"

@@ -8,7 +8,6 @@ DESIGNS_DIR="$SOURCE_DIR/res/designs"
 ROSETTE="$DESIGNS_DIR/rosette.vxf"
 FLOWER="$DESIGNS_DIR/flower.vxf"
 MISSING_DESIGN="$DESIGNS_DIR/no-such-design.vxf"
-LOGO_BMP="$SOURCE_DIR/res/logo.bmp"
 # Rosette's threads in stitching order.
 ROSETTE_THREADS=('54,139,160' '11,47,132' '76,181,143' '249,103,107' '255,203,0' '82,58,151')
 
@@ -46,32 +45,4 @@ write_square_design() {
     done
     printf '%b' "$(le32_escapes "$thread")" "$stream" '\x80\x10'
   } >"$file"
-}
-
-# monitor_crop FILE INDEX: the part of screenshot FILE that monitor INDEX (of
-# display_split_monitors) shows, as a file of its own; prints its path.
-monitor_crop() {
-  local crop="${1%.png}-monitor$2.png"
-  timeout 20 convert "$1" -crop "${MONITOR_WIDTH}x${SCREEN_HEIGHT}+$(monitor_left "$2")+0" +repage "$crop" || return 1
-  echo "$crop"
-}
-
-# The logo, when drawn, matches the bitmap in at least this share of its pixels (stitches
-# may already cover a few).
-LOGO_MATCH_PERCENT=90
-
-# logo_corners FILE WIDTH HEIGHT: prints the corners (0..3: top left, top right, bottom
-# right, bottom left) of a WIDTH x HEIGHT picture of a saver window whose rectangle shows
-# the logo: 170 x 74 at (10,10), (W-180,10), (W-180,H-114), (10,H-114).
-logo_corners() {
-  local file=$1 width=$2 height=$3 corner differing
-  local lefts=(10 $((width - 180)) $((width - 180)) 10)
-  local tops=(10 10 $((height - 114)) $((height - 114)))
-  for corner in 0 1 2 3; do
-    differing=$(timeout 20 convert "$file" -crop "170x74+${lefts[corner]}+${tops[corner]}" +repage "$LOGO_BMP" \
-      -compose difference -composite -threshold 0 -format '%[fx:round(mean*w*h)]' info:) || continue
-    if ((differing * 100 <= 170 * 74 * (100 - LOGO_MATCH_PERCENT))); then
-      echo "$corner"
-    fi
-  done
 }
