@@ -24,8 +24,9 @@ class NativeWindow {
   // A device context of the client area, released when the pointer goes.
   virtual std::unique_ptr<DeviceContext> GetClientDC() = 0;
   virtual Rect GetClientRect() = 0;
-  // The monitor that holds the largest part of the window (the nearest when
-  // none does), in desktop coordinates: the screen the window draws for.
+  // The screen the window draws for, in desktop coordinates: the monitor that
+  // holds the largest part of it (the nearest when none does), or the
+  // rectangle bounding the monitors it covers whole when it covers several.
   virtual Rect GetMonitorRect() = 0;
   // Invalidates the whole client area with erasing: the erase handler runs
   // before the next timer tick.

@@ -2,7 +2,8 @@
 # Two monitors side by side on one X screen: `mirabokun /s` makes one full-screen window per
 # monitor, each a saver of its own (its background, its designs, the logo in a corner of its
 # own monitor); a key, or the pointer moved onto the other monitor, ends both, and so does a
-# change of the screen's configuration. Mirrored monitors share one window.
+# change of the screen's configuration. Mirrored monitors share one window. The root window,
+# which covers both, is one screen.
 source "$(dirname "$0")/harness.sh"
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=1080
@@ -33,14 +34,16 @@ check "both windows are there" wait_until 5 eval '(($(our_windows | wc -l) == 2)
 timeout 5 xdotool mousemove 2500 500
 check "the saver has ended with status 0" saver_wait_exit 2
 
-begin_case "a change of the screen's configuration ends both"
-timeout 5 xdotool mousemove 500 500
-saver_start /s
-check "the saver shows" wait_until 10 saver_on_screen
-check "both windows are there" wait_until 5 eval '(($(our_windows | wc -l) == 2))'
-# Asking for a smaller screen changes the configuration (and is refused half-way here).
-timeout 5 xrandr --fb 3000x1080 >/dev/null 2>&1
-check "the saver has ended with status 0" saver_wait_exit 5
+begin_case "-root without the daemon draws one full-screen picture over both monitors"
+# whole_screen_shows_a_logo: a new shot shows the logo in one corner of the whole screen.
+whole_screen_shows_a_logo() {
+  take_shot || return 1
+  (($(logo_corners "$SHOT" "$SCREEN_WIDTH" "$SCREEN_HEIGHT" | wc -l) == 1))
+}
+saver_start -root
+check "the background covers the screen" wait_until 10 saver_on_screen
+check "the logo shows in a corner of the whole screen" wait_until 10 whole_screen_shows_a_logo
+stop_process "$SAVER_PID"
 
 begin_case "a monitor mirroring another gets no window of its own"
 timeout 5 xrandr --setmonitor C "$MONITOR_WIDTH/508x$SCREEN_HEIGHT/286+$MONITOR_WIDTH+0" none >/dev/null
@@ -51,5 +54,15 @@ check "two windows, one a place" \
   wait_until 5 eval '[[ "$(our_windows | tr "\n" " ")" == "1920x1080+0+0 1920x1080+1920+0 " ]]'
 timeout 5 xdotool key a
 check "the saver has ended with status 0" saver_wait_exit 2
+
+
+begin_case "a change of the screen's configuration ends both"
+timeout 5 xdotool mousemove 500 500
+saver_start /s
+check "the saver shows" wait_until 10 saver_on_screen
+check "both windows are there" wait_until 5 eval '(($(our_windows | wc -l) == 2))'
+# Asking for a smaller screen changes the configuration (last: the screen keeps the change).
+timeout 5 xrandr --fb 3000x1080 >/dev/null 2>&1
+check "the saver has ended with status 0" saver_wait_exit 5
 
 harness_finish

@@ -11,7 +11,7 @@ class HeadlessWindowSystem::Native : public NativeWindow {
 
   std::unique_ptr<DeviceContext> GetClientDC() override { return m_system.m_surface.OpenDC(); }
   Rect GetClientRect() override { return Rect{0, 0, m_rect.Width(), m_rect.Height()}; }
-  Rect GetMonitorRect() override { return MonitorHolding(m_system.m_screen.GetMonitors(), m_rect); }
+  Rect GetMonitorRect() override { return ScreenOfArea(m_system.m_screen.GetMonitors(), m_rect); }
   void InvalidateAndErase() override {
     TraceEvent event;
     event.kind = TraceEvent::Kind::kClear;

@@ -70,7 +70,7 @@ class X11WindowSystem::Native : public NativeWindow {
     int x = 0, y = 0;
     ::Window child = None;
     XTranslateCoordinates(m_system.m_display, m_id, m_system.m_connection.Root(), 0, 0, &x, &y, &child);
-    return MonitorHolding(m_system.m_connection.GetMonitors(), Rect{x, y, x + m_width, y + m_height});
+    return ScreenOfArea(m_system.m_connection.GetMonitors(), Rect{x, y, x + m_width, y + m_height});
   }
   void InvalidateAndErase() override { m_erasePending = true; }
   bool SetTimer(int id, int periodMs) override {
