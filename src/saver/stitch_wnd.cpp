@@ -46,9 +46,9 @@ int CStitchWnd::OnCreate() {
 // The screen of a window is the monitor it lies on, asked anew each time: the
 // window may have moved or the monitors changed.
 ScreenSize CStitchWnd::MonitorSize() {
-  const NativeWindow* native = GetNativeWindow();
+  NativeWindow* native = GetNativeWindow();
   if (native == nullptr) return m_services.screen.GetScreenSize();
-  const Rect monitor = GetNativeWindow()->GetMonitorRect();
+  const Rect monitor = native->GetMonitorRect();
   return {monitor.Width(), monitor.Height()};
 }
 

@@ -20,9 +20,9 @@ class ClientSurface {
 
 // Runs windows without a display: creation and the first size message at
 // once, then timer ticks from a loop driven by a tick count, so tests never
-// wait. Erasing happens before the next tick, as a paint would. A window lies
-// on the monitor of `screen` that holds the most of its rectangle (a child's
-// rectangle is taken as given). Every window draws into the one surface;
+// wait. Erasing happens before the next tick, as a paint would. A window's
+// screen is found among the monitors of `screen` from its rectangle
+// (ScreenOfArea; a child's rectangle is taken as given). Every window draws into the one surface;
 // while there are several, each one's handlers are announced in the trace
 // (a window event) before they run.
 class HeadlessWindowSystem : public WindowSystem {

@@ -83,7 +83,18 @@ void GdiDeviceContext::BitBlt(int x, int y, int width, int height, DeviceContext
   ::BitBlt(m_dc, x, y, width, height, gdiSource->m_dc, sourceX, sourceY, SRCCOPY);
 }
 
-int GdiDeviceContext::GetLogPixelsY() { return GetDeviceCaps(m_dc, LOGPIXELSY); }
+int GdiDeviceContext::GetLogPixelsY() {
+  // The program is aware of each monitor's resolution: a window's context
+  // measures with its monitor's, where the system can say (Windows 10 1607 and
+  // later; looked up at run time, so that older systems still load us).
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (m_window != nullptr && dpiForWindow != nullptr) {
+    if (const UINT dpi = dpiForWindow(m_window); dpi != 0) return static_cast<int>(dpi);
+  }
+  return GetDeviceCaps(m_dc, LOGPIXELSY);
+}
 
 void GdiDeviceContext::SetBkMode(BackgroundMode mode) {
   ::SetBkMode(m_dc, mode == BackgroundMode::kOpaque ? OPAQUE : TRANSPARENT);

@@ -1,9 +1,9 @@
 #include "backends/x11/x11_connection.h"
 
-#include "backends/x11/x11_monitors.h"
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "backends/x11/x11_monitors.h"
 
 namespace mirabo {
 

@@ -16,7 +16,7 @@ namespace mirabo::vxf {
 // from disk, monitors of given sizes and a seeded generator.
 class HeadlessSaver {
  public:
-  // `windows` must lie on `screen`.
+  // `windows` must have been made with `screen`.
   HeadlessSaver(FixedScreen& screen, uint32_t seed, MessageBoxes& messages, HeadlessWindowSystem& windows);
   // Destroys the window while everything it uses still exists.
   ~HeadlessSaver();
