@@ -2,15 +2,16 @@
 # mirabokun_<version>_<arch>.deb from what cmake --install puts under /usr.
 include(GNUInstallDirs)
 
-# Man pages and the package's documents, compressed as Debian wants them.
+# Man pages and the package's documents, compressed as Debian wants them. The
+# man pages carry the project's version, filled in here.
 set(_man_dir ${CMAKE_BINARY_DIR}/man)
 set(_doc_dir ${CMAKE_BINARY_DIR}/debian-doc)
 set(_compressed)
 foreach(_page mirabokun vxf)
+  configure_file(${PROJECT_SOURCE_DIR}/res/linux/man/${_page}.1.in ${_man_dir}/${_page}.1 @ONLY)
   add_custom_command(OUTPUT ${_man_dir}/${_page}.1.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${_man_dir}
-    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/res/linux/man/${_page}.1 > ${_man_dir}/${_page}.1.gz
-    DEPENDS ${PROJECT_SOURCE_DIR}/res/linux/man/${_page}.1 VERBATIM)
+    COMMAND gzip -9n -c ${_man_dir}/${_page}.1 > ${_man_dir}/${_page}.1.gz
+    DEPENDS ${_man_dir}/${_page}.1 VERBATIM)
   list(APPEND _compressed ${_man_dir}/${_page}.1.gz)
 endforeach()
 add_custom_command(OUTPUT ${_doc_dir}/changelog.gz

@@ -214,7 +214,7 @@ TEST_F(VxfCliTest, UsageErrorsPrintTheUsageToStderr) {
   ExpectUsageErrors({
       {},
       {"frobnicate", path},
-      {"--version"},
+      {"--version", path},
       {"info"},
       {"info", path, path},
       {"info", path, "--reduction", "60"},

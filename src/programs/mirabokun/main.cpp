@@ -19,6 +19,7 @@
 #include "backends/x11/x11_message_box.h"
 #include "backends/x11/x11_window_system.h"
 #include "backends/x11/xscreensaver_arguments.h"
+#include "mirabo_version.h"
 #include "platform/random_generator.h"
 #include "saver/saver_settings.h"
 
@@ -38,6 +39,7 @@ constexpr const char* kUsage =
     "  -root                    into the X screensaver daemon's window ($XSCREENSAVER_WINDOW), else\n"
     "                           the root window\n"
     "  -window-id ID            into the X window ID (decimal or 0x...)\n"
+    "  --help, --version        this text, or the program's version\n"
     "\n"
     "Options, for this run only (one dash or two; the settings file is not changed):\n";
 
@@ -60,6 +62,11 @@ int main(int argc, char** argv) {
   const std::vector<std::string> given(argv + 1, argv + argc);
   if (!given.empty() && (given[0] == "--help" || given[0] == "-h")) {
     std::printf("%s%s%s", kUsage, mirabo::SaverOptionsHelp().c_str(), kUsageEnd);
+    return 0;
+  }
+  // Like --help, answered without a display or a settings file.
+  if (!given.empty() && given[0] == "--version") {
+    std::printf("mirabokun %s\n", MIRABO_VERSION_STRING);
     return 0;
   }
   mirabo::SaverOptions options;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "mirabo_version.h"
 #include "saver/setting_table.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr const char* kUsage =
     "       vxf thumbnail [--size N] FILE OUT.png\n"
     "       vxf config [--config FILE.ini] show | set NAME VALUE | files list|add PATH...|remove N...|clear\n"
     "                  | designs FOLDER\n"
-    "       vxf --help\n"
+    "       vxf --help | --version\n"
     "\n"
     "  info     header, thread list, stitch counts and extent of a design file\n"
     "  dump     the normalised point list (X Y ATTR) and its box; size in percent (default 60)\n"
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(Usage().c_str(), stdout);
+    return mirabo::vxf::kExitOk;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("vxf %s\n", MIRABO_VERSION_STRING);
     return mirabo::vxf::kExitOk;
   }
   if (argc >= 2) {
