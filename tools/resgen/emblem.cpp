@@ -20,6 +20,12 @@ constexpr uint32_t kSteel = 0x5E6878;
 
 constexpr Vec2 kCentre{16, 16};
 constexpr double kBadgeRadius = 15.5;
+constexpr double kRingRadius = kBadgeRadius - 1;
+constexpr double kRingWidth = 1.6;
+
+// Curves cut into more pieces as the picture grows, so that none shows as a
+// corner; the 32-pixel picture keeps its pieces.
+int PiecesFor(int size, int piecesAt32) { return piecesAt32 * std::max(1, size / kEmblemSize); }
 
 Vec2 Along(Vec2 from, Vec2 to, double t, double across) {
   const Vec2 d = to - from;
@@ -46,26 +52,30 @@ std::vector<Polyline> Needle(Vec2 point, Vec2 head, double halfWidth) {
 
 }  // namespace
 
-BmpImage DrawEmblem() {
-  Canvas canvas(kEmblemSize, kEmblemSize, kBadge);
+BmpImage DrawEmblem(int size) {
+  Canvas canvas(size, size, kBadge);
+  // Drawn in the 32-pixel design's units; a scale of 1 multiplies exactly,
+  // so the 32-pixel picture stays as it always was.
+  const double scale = size / static_cast<double>(kEmblemSize);
 
   const Vec2 point{7, 26};
   const Vec2 head{25, 6};
   // The thread leaves the eye and loops once around the needle's shaft.
   const Vec2 eye = Along(point, head, 0.81, 0);
+  std::vector<Vec2> loop{{eye.x + 5, eye.y + 1}, {25, 18}, {19, 22}, {13, 26}, {8, 18},
+                         {13, 15},               {18, 12}, {24, 22}, {27, 27}};
+  for (Vec2& control : loop) control = control * scale;
   CoverageMask thread = canvas.BlankMask();
-  thread.StrokePolyline(CubicPath(eye, {{eye.x + 5, eye.y + 1}, {25, 18}, {19, 22},
-                                        {13, 26}, {8, 18}, {13, 15},
-                                        {18, 12}, {24, 22}, {27, 27}}),
-                        1.5);
+  thread.StrokePolyline(CubicPath(eye * scale, loop, PiecesFor(size, 16)), 1.5 * scale);
   canvas.Paint(thread, kRose);
 
   CoverageMask needle = canvas.BlankMask();
-  needle.FillPolygons(Needle(point, head, 1.7));
+  needle.FillPolygons(Needle(point * scale, head * scale, 1.7 * scale));
   canvas.Paint(needle, kSteel);
 
   CoverageMask ring = canvas.BlankMask();
-  ring.StrokePolyline(Ellipse(kCentre, kBadgeRadius - 1, kBadgeRadius - 1), 1.6);
+  ring.StrokePolyline(Ellipse(kCentre * scale, kRingRadius * scale, kRingRadius * scale, PiecesFor(size, 12)),
+                      kRingWidth * scale);
   canvas.Paint(ring, kNavy);
   return canvas.Image();
 }
@@ -81,6 +91,29 @@ std::vector<uint8_t> EmblemTransparency() {
     }
   }
   return transparent;
+}
+
+AlphaImage EmblemWithAlpha(int size) {
+  const BmpImage picture = DrawEmblem(size);
+  // Opaque as far as the ring's outer edge covers a pixel, so no badge colour
+  // shows outside the ring.
+  const double scale = size / static_cast<double>(kEmblemSize);
+  const double outer = (kRingRadius + kRingWidth / 2) * scale;
+  CoverageMask disc(size, size);
+  disc.FillPolygons({Ellipse(kCentre * scale, outer, outer, PiecesFor(size, 12))});
+
+  AlphaImage image{size, size, std::vector<uint32_t>(picture.pixels.size(), 0)};
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const int coverage = disc.Coverage(x, y);
+      if (coverage == 0) continue;  // clear pixels stay 0, black
+      const auto alpha = static_cast<uint32_t>((coverage * 255 + CoverageMask::kFullCoverage / 2) /
+                                               CoverageMask::kFullCoverage);
+      const size_t at = static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x);
+      image.pixels[at] = alpha << 24 | picture.pixels[at];
+    }
+  }
+  return image;
 }
 
 std::vector<uint8_t> EmblemIconFile() {
@@ -126,7 +159,9 @@ std::vector<uint8_t> EmblemIconFile() {
   image.indexes.resize(picture.pixels.size());
   for (size_t i = 0; i < picture.pixels.size(); ++i) image.indexes[i] = transparent[i] ? 0 : nearest(picture.pixels[i]);
   image.transparent = transparent;
-  return EncodeIconFile(image);
+  std::vector<AlphaImage> alphaImages;
+  for (const int size : kEmblemAlphaSizes) alphaImages.push_back(EmblemWithAlpha(size));
+  return EncodeIconFile(image, alphaImages);
 }
 
 }  // namespace mirabo::resgen

@@ -6,8 +6,8 @@
 
 namespace mirabo::resgen {
 
-// A palette picture with a transparency mask: the one image of an icon or
-// cursor file. Rows run top first.
+// A palette picture with a transparency mask: an icon's classic image, or a
+// cursor's. Rows run top first.
 struct IndexedImage {
   int width = 0;
   int height = 0;
@@ -17,8 +17,17 @@ struct IndexedImage {
   std::vector<uint8_t> transparent; // one per pixel, nonzero where the screen shows through
 };
 
-// The bytes of a one-image icon file (.ico).
-std::vector<uint8_t> EncodeIconFile(const IndexedImage& image);
+// A true-colour picture with its own alpha, up to 256 x 256. Rows run top
+// first; pixels are 0xAARRGGBB, not premultiplied.
+struct AlphaImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// The bytes of an icon file (.ico): the palette image first in the
+// directory, then the images with alpha in the order given.
+std::vector<uint8_t> EncodeIconFile(const IndexedImage& image, const std::vector<AlphaImage>& alphaImages = {});
 // The bytes of a one-image cursor file (.cur) with its hot spot.
 std::vector<uint8_t> EncodeCursorFile(const IndexedImage& image, int hotSpotX, int hotSpotY);
 
