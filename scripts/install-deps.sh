@@ -11,6 +11,7 @@ PACKAGES="
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   wine wine64 xvfb xdotool imagemagick openbox wmctrl x11-utils fonts-wine fonts-vlgothic
   libxml2-utils xscreensaver dpkg-dev lintian shared-mime-info xdg-utils libfile-mimeinfo-perl
+  wixl msitools faketime zip unzip
 "
 
 missing=""
