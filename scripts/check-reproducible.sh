@@ -8,6 +8,9 @@ set -eu
 cd "$(dirname "$0")/.."
 
 commit=$(git rev-parse HEAD)
+if [ -n "$(git status --porcelain)" ]; then
+  echo "Note: changes not committed here are not in the clones; checking $(git rev-parse --short HEAD)."
+fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/mirabokun-reproducible.XXXXXX")
 if [ "${KEEP:-0}" = 1 ]; then
   echo "Keeping the clones in $work"
@@ -30,8 +33,8 @@ for clone in "$first" "$second"; do
 done
 
 hint() {  # why $1 and $2 differ, briefly
-  echo "   $(cmp -l "$1" "$2" | wc -l) bytes differ; the first (offset, octal bytes):"
-  cmp -l "$1" "$2" | head -n 5 | sed 's/^/     /'
+  echo "   sizes $(stat -c %s "$1") and $(stat -c %s "$2"); $(cmp -l "$1" "$2" 2>/dev/null | wc -l) bytes differ, the first (offset, octal bytes):"
+  cmp -l "$1" "$2" 2>/dev/null | head -n 5 | sed 's/^/     /'
   case "$1" in
     *.deb)
       dpkg-deb -c "$1" > "$work/listing.1"
@@ -42,8 +45,8 @@ hint() {  # why $1 and $2 differ, briefly
       dpkg-deb -R "$2" "$work/unpacked.2"
       diff -rq "$work/unpacked.1" "$work/unpacked.2" | head -n 10 | sed 's/^/   /' || true ;;
     *.zip)
-      unzip -Z -l "$1" > "$work/listing.1"
-      unzip -Z -l "$2" > "$work/listing.2"
+      unzip -Z -l "$1" | sed 1d > "$work/listing.1"  # less the line naming the file
+      unzip -Z -l "$2" | sed 1d > "$work/listing.2"
       diff "$work/listing.1" "$work/listing.2" | head -n 10 | sed 's/^/   /' || true ;;
     *.msi)
       if command -v msiinfo > /dev/null; then
