@@ -1,8 +1,8 @@
 #!/bin/bash
 # Under the real X screensaver daemon: it starts mirabokun from the user's programs list
 # (with the options the daemon passes, "--root" for "-root"); activating the saver shows our
-# background and stitches; option flags in the programs line take effect; deactivating ends
-# our process.
+# background and stitches; option flags in the programs line take effect, a designs folder
+# under ~/ among them; deactivating ends our process.
 source "$(dirname "$0")/harness.sh"
 XVFB_ACCESS=-ac
 harness_start
@@ -28,6 +28,21 @@ timeout 5 xscreensaver-command -activate >/dev/null 2>&1
 check "the daemon started the hack" wait_until 15 hack_running
 check "the one design of the folder is drawn: the rosette's first thread" \
   wait_until 15 colour_shows "$ROSETTE_FIRST_THREAD"
+timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
+check "deactivating ends our process" wait_until 10 hack_gone
+
+begin_case "a designs folder under ~/ in the programs line is in the user's home"
+# The daemon runs a line without shell characters without a shell: "~" reaches us as written.
+mkdir -p "$USER_HOME/one-design"
+cp "$ROSETTE" "$USER_HOME/one-design/"
+chown -R "$DAEMON_USER" "$USER_HOME/one-design"
+printf '[Display File List]\nFile01=%s\n' "$STAGE/no-such-design.vxf" >"$USER_HOME/.config/mirabokun/MiraboKun.ini"
+chown -R "$DAEMON_USER" "$USER_HOME/.config"
+check "the daemon answers" daemon_start "$HACK -root --tick 1 --designs ~/one-design"
+timeout 5 xscreensaver-command -activate >/dev/null 2>&1
+check "the daemon started the hack" wait_until 15 hack_running
+check "the one design of the folder is drawn: the rosette's first thread" \
+  wait_until 20 colour_shows "$ROSETTE_FIRST_THREAD"
 timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
 check "deactivating ends our process" wait_until 10 hack_gone
 

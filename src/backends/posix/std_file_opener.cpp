@@ -1,6 +1,7 @@
 #include "backends/posix/std_file_opener.h"
 
 #include "backends/posix/design_folder.h"
+#include "backends/posix/home_path.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,7 +40,7 @@ class NotARegularFile : public InputFile {
 std::unique_ptr<InputFile> StdFileOpener::OpenForReading(const std::string& path) {
   if (path.empty()) return nullptr;
   // Non-blocking, so that opening a FIFO returns at once.
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int descriptor = open(ExpandHomePrefix(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return nullptr;
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
@@ -59,7 +60,7 @@ std::unique_ptr<InputFile> StdFileOpener::OpenForReading(const std::string& path
 }
 
 bool StdFileOpener::ListDesignFolder(const std::string& path, std::vector<std::string>& designs) {
-  return mirabo::ListDesignFolder(path, designs);
+  return mirabo::ListDesignFolder(ExpandHomePrefix(path), designs);
 }
 
 }  // namespace mirabo

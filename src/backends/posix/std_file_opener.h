@@ -5,7 +5,9 @@
 namespace mirabo {
 
 // Opens files through the C library: read only, binary. A directory counts as
-// a file that cannot be opened.
+// a file that cannot be opened. A path starting with "~/" is in the user's
+// home folder, wherever it comes from (--designs, the stored folder, the File
+// list), as a shell would have taken it.
 class StdFileOpener : public FileOpener {
  public:
   std::unique_ptr<InputFile> OpenForReading(const std::string& path) override;
