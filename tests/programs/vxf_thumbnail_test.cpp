@@ -1,6 +1,9 @@
 // vxf thumbnail as a file manager runs it: a picture, or one line and no file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,8 +26,7 @@ struct PngHeader {
   bool rgba = false;
 };
 
-PngHeader ReadPngHeader(const std::string& path) {
-  const std::string bytes = test::ReadWholeFile(path);
+PngHeader PngHeaderOf(const std::string& bytes) {
   PngHeader header;
   if (bytes.size() < 26 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return header;
   auto big32 = [&](size_t at) {
@@ -36,6 +38,18 @@ PngHeader ReadPngHeader(const std::string& path) {
   header.height = big32(20);
   header.rgba = bytes[25] == 6;  // colour type: truecolour with alpha
   return header;
+}
+
+PngHeader ReadPngHeader(const std::string& path) { return PngHeaderOf(test::ReadWholeFile(path)); }
+
+// Everything the file open on `fd` holds now, read from its start.
+std::string ReadThrough(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t got; (got = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()))) > 0;) {
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  return bytes;
 }
 
 class VxfThumbnailTest : public test::VxfProgramTest {
@@ -115,6 +129,42 @@ TEST_F(VxfThumbnailTest, AnUnwritablePictureIsNamed) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "vxf: " + out + ": cannot write the picture: No such file or directory\n");
   EXPECT_TRUE(OutDirEmpty());
+}
+
+// A thumbnail service creates the output file and reads the picture back
+// through the descriptor it holds: a file renamed over the path would leave
+// that descriptor on the old file.
+TEST_F(VxfThumbnailTest, AHeldOutputFileIsWrittenInPlace) {
+  const std::string flower = std::string(SAMPLE_DESIGN_DIR) + "/flower.vxf";
+  struct Case {
+    std::string design;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {flower, 0},
+      {(m_dir / "missing.vxf").string(), 1},  // leaves the held file as it was
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    const std::string old = "old contents, not a picture";
+    test::WriteWholeFile(Out(), old);
+    const int held = ::open(Out().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    const RunResult result = Run({"thumbnail", "--size", "128", c.design, Out()});
+    const std::string bytes = ReadThrough(held);
+    ::close(held);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    if (c.exitCode != 0) {
+      EXPECT_EQ(bytes, old);
+      continue;
+    }
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(bytes, test::ReadWholeFile(Out()));
+    const PngHeader png = PngHeaderOf(bytes);
+    EXPECT_EQ(std::max(png.width, png.height), 128u);
+    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(OutDir()), {}),
+              std::vector<std::filesystem::path>{Out()});
+  }
 }
 
 TEST_F(VxfThumbnailTest, UsageErrors) {

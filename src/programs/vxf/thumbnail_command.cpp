@@ -6,6 +6,7 @@
 #include "arguments.h"
 #include "backends/cairo/png_writer.h"
 #include "backends/cairo/thumbnail_picture.h"
+#include "backends/posix/in_place_file_writing.h"
 #include "commands.h"
 #include "design/thread_color_table.h"
 #include "design_file.h"
@@ -34,6 +35,22 @@ LineDrawing DesignLines(const CStitchPoint* points, const VxfReadResult& read, c
   return drawing;
 }
 
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The whole PNG in memory before any file is touched; empty when the
+// picture could not be made.
+std::string EncodePng(cairo_surface_t* picture) {
+  std::string png;
+  if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_write_to_png_stream(picture, AppendToString, &png) != CAIRO_STATUS_SUCCESS) {
+    png.clear();
+  }
+  return png;
+}
+
 }  // namespace
 
 int RunThumbnail(const std::vector<std::string>& words) {
@@ -59,7 +76,18 @@ int RunThumbnail(const std::vector<std::string>& words) {
 
   const SurfaceHandle picture = DrawThumbnail(drawing, size);
   std::string reason;
-  if (!WritePng(picture.get(), output, reason)) {
+  // A file that exists is written in place: a thumbnail service creates
+  // it and reads the picture back through the descriptor it holds.
+  const std::string png = EncodePng(picture.get());
+  const InPlaceWrite inPlace =
+      png.empty() ? InPlaceWrite::kNoSuchFile : WriteIntoExistingFile(output, png, reason);
+  if (inPlace == InPlaceWrite::kFailed) {
+    std::fprintf(stderr, "vxf: %s: %s\n", output.c_str(), reason.c_str());
+    return kExitFailure;
+  }
+  // A new file appears whole, by rename. A picture that could not be made
+  // goes this way too: WritePng names why, and touches no file.
+  if (inPlace == InPlaceWrite::kNoSuchFile && !WritePng(picture.get(), output, reason)) {
     std::fprintf(stderr, "vxf: %s: %s\n", output.c_str(), reason.c_str());
     return kExitFailure;
   }
