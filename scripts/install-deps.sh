@@ -12,6 +12,7 @@ PACKAGES="
   wine wine64 xvfb xdotool imagemagick openbox wmctrl x11-utils fonts-wine fonts-vlgothic
   libxml2-utils xscreensaver dpkg-dev lintian shared-mime-info xdg-utils libfile-mimeinfo-perl
   wixl msitools faketime zip unzip
+  tumbler dbus libglib2.0-bin
 "
 
 missing=""

@@ -10,3 +10,9 @@ add_test(NAME thumbnailer_exec_line
 add_test(NAME mime_package
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_mime_package.sh
     ${PROJECT_SOURCE_DIR}/res/linux/mirabokun-mime.xml ${PROJECT_SOURCE_DIR}/res/linux/mirabokun.thumbnailer)
+
+# The desktop's thumbnail service, on a private session bus, finding our
+# thumbnailer and file type in an install of this build.
+add_test(NAME thumbnail_service
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_thumbnail_service.sh
+    ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/res/designs/flower.vxf)

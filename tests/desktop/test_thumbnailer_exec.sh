@@ -2,7 +2,9 @@
 # Runs the thumbnailer entry's Exec line as a file manager does: %s, %i and %o
 # replaced by the size and the two paths, each quoted for the shell, and the
 # line run by /bin/sh with vxf found on PATH. The paths have spaces, quotes,
-# shell characters and letters outside ASCII. Then checks the picture.
+# shell characters and letters outside ASCII. The output file exists and is
+# held open first, as a thumbnail service holds it, and the picture is read
+# back through that descriptor. Then checks the picture.
 #   test_thumbnailer_exec.sh ENTRY.thumbnailer VXF_PROGRAM DESIGN.vxf
 set -eu
 entry=$1 vxf=$2 design=$3
@@ -40,8 +42,13 @@ for size in 128 512; do
   command=${command//%i/"$(quote "$input")"}
   command=${command//%o/"$(quote "$output")"}
   case $command in *%*) fail "a field code is left in: $command" ;; esac
+  : >"$output"
+  exec 9<"$output"
   (cd "$work" && /bin/sh -c "$command") || fail "the Exec line failed at $size: $command"
   [ ! -e "$work/pwned" ] || fail "the shell ran a command from the file name"
+  cat <&9 >"$work/held.png"
+  exec 9<&-
+  cmp -s "$work/held.png" "$output" || fail "the file held open does not hold the picture at $size"
 
   read -r format width height < <(identify -format '%m %w %h\n' "$output")
   [ "$format" = PNG ] || fail "$output is $format, not PNG"
