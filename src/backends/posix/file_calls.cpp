@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace mirabo {
@@ -20,6 +21,21 @@ const FileCalls& SystemFileCalls() {
       [](const char* path) { return ::unlink(path); },
   };
   return calls;
+}
+
+bool WriteAll(int fd, const std::string& contents, const FileCalls& calls) {
+  size_t done = 0;
+  while (done < contents.size()) {
+    const ssize_t written = calls.write(fd, contents.data() + done, contents.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    if (written == 0) {
+      errno = EIO;  // no progress and no reason given
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return true;
 }
 
 }  // namespace mirabo

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <string>
+
 namespace mirabo {
 
 // The system calls that replace a file on disk, gathered so that a test can
@@ -20,5 +22,9 @@ struct FileCalls {
 
 // The real calls.
 const FileCalls& SystemFileCalls();
+
+// Writes all of `contents` to `fd`, resuming after interruptions and short
+// writes; false with errno set when it cannot.
+bool WriteAll(int fd, const std::string& contents, const FileCalls& calls = SystemFileCalls());
 
 }  // namespace mirabo

@@ -90,21 +90,6 @@ std::string KeepOwnerAndMode(int fd, const struct stat& old, const FileCalls& ca
   return "";
 }
 
-bool WriteAll(int fd, const std::string& contents, const FileCalls& calls) {
-  size_t done = 0;
-  while (done < contents.size()) {
-    const ssize_t written = calls.write(fd, contents.data() + done, contents.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    if (written == 0) {
-      errno = EIO;  // no progress and no reason given
-      return false;
-    }
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
-
 // The rename is only durable once the folder that records it is synced.
 int SyncFolder(const std::filesystem::path& folder, const FileCalls& calls) {
   const int fd = calls.open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);

@@ -1,5 +1,7 @@
 #include "backends/posix/in_place_file_writing.h"
 
+#include "backends/posix/file_calls.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,21 +13,6 @@ namespace mirabo {
 namespace {
 
 std::string CannotBeWritten(int error) { return std::string("cannot be written: ") + std::strerror(error); }
-
-bool WriteAll(int fd, const std::string& contents) {
-  size_t done = 0;
-  while (done < contents.size()) {
-    const ssize_t written = ::write(fd, contents.data() + done, contents.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    if (written == 0) {
-      errno = EIO;  // no progress and no reason given
-      return false;
-    }
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
 
 }  // namespace
 
