@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "design/vxf_writer.h"
+#include "held_file.h"
 #include "process_runner.h"
 #include "vxf_fixture.h"
 #include "vxf_program_test.h"
 
 namespace mirabo {
 namespace {
+
+using test::ReadThrough;
 
 using test::RunResult;
 
@@ -41,16 +44,6 @@ PngHeader PngHeaderOf(const std::string& bytes) {
 }
 
 PngHeader ReadPngHeader(const std::string& path) { return PngHeaderOf(test::ReadWholeFile(path)); }
-
-// Everything the file open on `fd` holds now, read from its start.
-std::string ReadThrough(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  for (ssize_t got; (got = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()))) > 0;) {
-    bytes.append(buffer, static_cast<size_t>(got));
-  }
-  return bytes;
-}
 
 class VxfThumbnailTest : public test::VxfProgramTest {
  protected:

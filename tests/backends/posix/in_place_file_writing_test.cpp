@@ -14,10 +14,13 @@
 #include <filesystem>
 #include <string>
 
+#include "held_file.h"
 #include "temp_folder_fixture.h"
 
 namespace mirabo {
 namespace {
+
+using test::ReadThrough;
 
 namespace fs = std::filesystem;
 using test::FileBytes;
@@ -26,15 +29,6 @@ using test::ModeBits;
 using test::WriteBytes;
 
 using InPlaceFileWritingTest = test::TempFolderTest;
-
-std::string ReadThrough(int fd) {
-  std::string bytes;
-  char buffer[256];
-  for (ssize_t got; (got = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()))) > 0;) {
-    bytes.append(buffer, static_cast<size_t>(got));
-  }
-  return bytes;
-}
 
 TEST_F(InPlaceFileWritingTest, AHolderReadsTheNewContentsWithNothingOfTheOldLeft) {
   const fs::path file = m_dir / "thumb.png";
