@@ -19,32 +19,29 @@ check "the hack keeps running" stays_true 2 hack_running
 timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
 check "deactivating ends our process" wait_until 10 hack_gone
 
+# only_designs_flag_draws PROGRAMS_LINE SECONDS: with the settings file naming a design that
+# is not there, the line's --designs alone makes the rosette's first thread show within SECONDS.
+only_designs_flag_draws() {
+  printf '[Display File List]\nFile01=%s\n' "$STAGE/no-such-design.vxf" >"$USER_HOME/.config/mirabokun/MiraboKun.ini"
+  chown -R "$DAEMON_USER" "$USER_HOME/.config"
+  check "the daemon answers" daemon_start "$1"
+  timeout 5 xscreensaver-command -activate >/dev/null 2>&1
+  check "the daemon started the hack" wait_until 15 hack_running
+  check "the one design of the folder is drawn: the rosette's first thread" \
+    wait_until "$2" colour_shows "$ROSETTE_FIRST_THREAD"
+  timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
+  check "deactivating ends our process" wait_until 10 hack_gone
+}
+
 begin_case "option flags in the programs line take effect"
-# The settings file names a design that is not there: only --designs makes anything show.
-printf '[Display File List]\nFile01=%s\n' "$STAGE/no-such-design.vxf" >"$USER_HOME/.config/mirabokun/MiraboKun.ini"
-chown -R "$DAEMON_USER" "$USER_HOME/.config"
-check "the daemon answers" daemon_start "$HACK -root --designs $STAGE/one-design --tick 1 --stitches 5 --hold 500"
-timeout 5 xscreensaver-command -activate >/dev/null 2>&1
-check "the daemon started the hack" wait_until 15 hack_running
-check "the one design of the folder is drawn: the rosette's first thread" \
-  wait_until 15 colour_shows "$ROSETTE_FIRST_THREAD"
-timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
-check "deactivating ends our process" wait_until 10 hack_gone
+only_designs_flag_draws "$HACK -root --designs $STAGE/one-design --tick 1 --stitches 5 --hold 500" 15
 
 begin_case "a designs folder under ~/ in the programs line is in the user's home"
 # The daemon runs a line without shell characters without a shell: "~" reaches us as written.
 mkdir -p "$USER_HOME/one-design"
 cp "$ROSETTE" "$USER_HOME/one-design/"
 chown -R "$DAEMON_USER" "$USER_HOME/one-design"
-printf '[Display File List]\nFile01=%s\n' "$STAGE/no-such-design.vxf" >"$USER_HOME/.config/mirabokun/MiraboKun.ini"
-chown -R "$DAEMON_USER" "$USER_HOME/.config"
-check "the daemon answers" daemon_start "$HACK -root --tick 1 --designs ~/one-design"
-timeout 5 xscreensaver-command -activate >/dev/null 2>&1
-check "the daemon started the hack" wait_until 15 hack_running
-check "the one design of the folder is drawn: the rosette's first thread" \
-  wait_until 20 colour_shows "$ROSETTE_FIRST_THREAD"
-timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
-check "deactivating ends our process" wait_until 10 hack_gone
+only_designs_flag_draws "$HACK -root --tick 1 --designs ~/one-design" 20
 
 begin_case "the daemon's settings dialog shows our preview in its window"
 rm -f "$USER_HOME/.config/mirabokun/MiraboKun.ini"
