@@ -6,31 +6,39 @@
 set -eu
 cd "$(dirname "$0")/.."
 
+started=$(date +%s)
+# Each step's heading carries the minutes taken so far, so a slow run shows where.
+step() { echo "== [$(( ($(date +%s) - started) / 60 )) min] $*"; }
+
+step "installing what is missing"
 scripts/install-deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-echo "== native build and tests"
+step "native build"
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$jobs"
+step "native unit tests"
 ctest --preset linux -j "$jobs"
 
-echo "== the Linux saver (mirabokun) on private Xvfb displays"
+step "the Linux saver (mirabokun) on private Xvfb displays"
 tests/x11/run-all.sh build/linux
 
-echo "== sanitizer build and tests"
+step "sanitizer build"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
+step "sanitizer unit tests, then the Linux saver under the sanitizers"
 ctest --preset sanitize -j "$jobs"
 LSAN_OPTIONS="suppressions=$(pwd)/tests/x11/lsan.supp:print_suppressions=0" \
   MIRABO_X11_WORK="$(pwd)/build/x11-tests-sanitize" tests/x11/run-all.sh build/sanitize
 
-echo "== fuzzing designs, settings and saver runs for ${FUZZ_SECONDS:-90} s"
+step "fuzzing designs, settings and saver runs for ${FUZZ_SECONDS:-90} s"
 scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
 
-echo "== Windows build (MinGW-w64) and its end-to-end tests under Wine"
+step "Windows build (MinGW-w64)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
+step "Windows end-to-end tests under Wine"
 tests/wine/run-all.sh build/windows/MiraboKun.scr
 
-echo "All tests passed."
+step "All tests passed."
