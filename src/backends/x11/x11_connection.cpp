@@ -1,7 +1,10 @@
 #include "backends/x11/x11_connection.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "backends/x11/x11_monitors.h"
 
@@ -11,14 +14,39 @@ namespace {
 
 int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
 
-int ReportLostConnection(Display* /*display*/) {
-  std::fputs("mirabokun: the connection to the X display was lost\n", stderr);
+// Xlib calls this with errno as the failing read or write left it. A server
+// that has gone leaves an end of file, which sets no errno: what is there
+// then is stale (often EAGAIN from an earlier read that found nothing).
+const char* LostConnectionReason(int error) {
+  switch (error) {
+    case EPIPE:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ENOTCONN:
+    case ETIMEDOUT:
+    case EIO:
+      return std::strerror(error);
+    default:
+      return "the X server closed the connection";
+  }
+}
+
+// Xlib ends the program if the handler returns; it ends here, quietly after
+// this one line (no busy loop on a dead socket, no Xlib report).
+int ReportLostConnection(Display* display) {
+  const int error = errno;
+  std::fprintf(stderr, "mirabokun: lost the connection to the X display %s: %s\n", DisplayString(display),
+               LostConnectionReason(error));
   std::exit(1);
 }
 
 }  // namespace
 
 X11Connection::X11Connection() {
+  // Xlib writes with writev: a write to a server that has gone would kill
+  // the program by SIGPIPE, silently, where the failed write reaches the
+  // handler below with EPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   XSetErrorHandler(&IgnoreError);
   XSetIOErrorHandler(&ReportLostConnection);
   m_display = XOpenDisplay(nullptr);

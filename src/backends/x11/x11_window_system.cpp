@@ -221,7 +221,7 @@ void X11WindowSystem::Run() {
 }
 
 void X11WindowSystem::RunUntil(const std::function<bool()>& done) {
-  while (!done()) Step(done);
+  while (!done() && !m_stopped) Step(done);
 }
 
 // One round of the loop, in the order Windows gives its messages: input and
@@ -308,13 +308,24 @@ void X11WindowSystem::WaitForWork() {
       if (!wait || left < *wait) wait = left;
     }
   }
-  pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
+  // The stop descriptor is not read: it stays readable for the loops around.
+  pollfd watched[2] = {{ConnectionNumber(m_display), POLLIN, 0}, {m_stopDescriptor, POLLIN, 0}};
   timespec timeout{};
   if (wait) {
     timeout.tv_sec = static_cast<time_t>(wait->count() / 1'000'000'000);
     timeout.tv_nsec = static_cast<long>(wait->count() % 1'000'000'000);
   }
-  m_socketReadable = ppoll(&connection, 1, wait ? &timeout : nullptr, nullptr) != 0;
+  const int ready = ppoll(watched, 2, wait ? &timeout : nullptr, nullptr);
+  m_socketReadable = ready != 0;
+  if (ready > 0 && (watched[1].revents & POLLIN) != 0) Stop();
+}
+
+// The windows go as a close would take them; the caller closes the display.
+void X11WindowSystem::Stop() {
+  m_stopped = true;
+  std::vector<::Window> ids;
+  for (const auto& [id, native] : m_natives) ids.push_back(id);
+  for (const ::Window id : ids) Destroy(id, false);
 }
 
 void X11WindowSystem::Dispatch(const XEvent& event) {

@@ -42,6 +42,10 @@ class X11WindowSystem : public WindowSystem {
   // saver windows. A quit asked for meanwhile ends the outer Run afterwards.
   void RunUntil(const std::function<bool()>& done);
 
+  // Once `fd` is readable (a termination signal has come), every window is
+  // destroyed and every loop ends, a modal box's too.
+  void StopWhenReadable(int fd) { m_stopDescriptor = fd; }
+
   void AddEventTarget(::Window window, X11EventTarget& target);
   void RemoveEventTarget(::Window window);
   bool IsOurWindow(::Window window) const;
@@ -63,6 +67,7 @@ class X11WindowSystem : public WindowSystem {
   void RunErases();
   void RunDueTimers();
   void WaitForWork();
+  void Stop();
   void Destroy(::Window id, bool goneAlready);
   Native* Find(::Window id) const;
 
@@ -73,6 +78,8 @@ class X11WindowSystem : public WindowSystem {
   std::map<::Window, ::Window> m_childOfParent;  // a foreign parent -> our child filling it
   Window* m_mainWindow = nullptr;
   bool m_quit = false;
+  int m_stopDescriptor = -1;  // -1: nothing but the windows ends the loop
+  bool m_stopped = false;
   bool m_socketReadable = true;
   bool m_inputGrabbed = false;
   int m_randrEventBase = -1;  // -1: the server has no RandR

@@ -14,6 +14,7 @@
 #include "backends/posix/ini_profile.h"
 #include "backends/posix/settings_location.h"
 #include "backends/posix/std_file_opener.h"
+#include "backends/posix/termination_signals.h"
 #include "backends/x11/x11_app_shell.h"
 #include "backends/x11/x11_connection.h"
 #include "backends/x11/x11_message_box.h"
@@ -58,7 +59,9 @@ bool IsKnownOption(const std::string& argument) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The program, but for its end by a termination signal: that signal makes
+// the loop return once the windows are gone.
+static int RunSaver(int argc, char** argv, int stopDescriptor) {
   const std::vector<std::string> given(argv + 1, argv + argc);
   if (!given.empty() && (given[0] == "--help" || given[0] == "-h")) {
     std::printf("%s%s%s", kUsage, mirabo::SaverOptionsHelp().c_str(), kUsageEnd);
@@ -115,6 +118,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mirabokun: %s; left out\n", refused.c_str());
   }
   mirabo::X11WindowSystem windows(connection);
+  windows.StopWhenReadable(stopDescriptor);
   mirabo::X11MessageBoxes messages(windows, kApplicationTitle);
   mirabo::X11AppShell shell(windows);
   const mirabo::PlatformServices services{profile,  files,   connection, random,
@@ -125,4 +129,13 @@ int main(int argc, char** argv) {
   if (!app.InitInstance(arguments)) return 0;
   windows.Run();
   return 0;
+}
+
+int main(int argc, char** argv) {
+  mirabo::TerminationSignals signals;
+  const int status = RunSaver(argc, argv, signals.Descriptor());
+  // The display is closed by now: the daemon or the shell sees the signal
+  // end the program, as if nothing had caught it.
+  signals.EndIfReceived();
+  return status;
 }
