@@ -36,7 +36,10 @@ for test in "${tests[@]}"; do
   name=$(basename "$test" .sh)
   log="$MIRABO_X11_WORK/logs/$name.log"
   started=$(now_us)
-  timeout -k 10 "$limit" bash "$test" "$build" >"$log" 2>&1
+  # A test may need longer: a line "# run-all time limit: SECONDS" raises its limit.
+  test_limit=$(sed -n 's/^# run-all time limit: \([0-9]*\)$/\1/p' "$test")
+  ((${test_limit:-0} > limit)) || test_limit=$limit
+  timeout -k 10 "$test_limit" bash "$test" "$build" >"$log" 2>&1
   status=$?
   took="$((($(now_us) - started) / 1000)) ms"
   if ((status == 0)); then
