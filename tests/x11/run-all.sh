@@ -5,6 +5,7 @@
 # usage: tests/x11/run-all.sh BUILD_DIR [TEST_NAME...]
 #   BUILD_DIR: the linux preset's build folder (build/linux)
 #   MIRABO_X11_WORK: work directory (default build/x11-tests in the source tree)
+#   MIRABO_X11_SKIP: tests to leave out, by name (e.g. "test_daemon_cycles")
 set -u
 
 source "$(dirname "$0")/harness.sh"
@@ -29,6 +30,14 @@ if (($# > 0)); then
 else
   tests=("$X11_TESTS_DIR"/test_*.sh)
 fi
+
+# MIRABO_X11_SKIP: names of tests to leave out of this run, separated by spaces.
+for skipped in ${MIRABO_X11_SKIP:-}; do
+  for i in "${!tests[@]}"; do
+    [[ $(basename "${tests[i]}" .sh) == "$skipped" ]] && unset 'tests[i]'
+  done
+done
+tests=("${tests[@]}")
 
 mkdir -p "$MIRABO_X11_WORK/logs"
 failed=0
