@@ -6,6 +6,7 @@
 
 #include "app/check_design_files.h"
 #include "app/match_switch.h"
+#include "app/viewer_start.h"
 #include "saver/saver_wnd.h"
 
 namespace mirabo {
@@ -46,6 +47,11 @@ bool CSaverApp::InitInstance(std::vector<std::string> arguments) {
   if (MatchSwitch(mode, "p")) return StartPreview(arguments);
   if (MatchSwitch(mode, "s")) return StartFullScreen();
   return false;
+}
+
+bool CSaverApp::InitViewer(int width, int height) {
+  m_services.random.Seed(StartSeed(static_cast<uint64_t>(std::time(nullptr)), m_seedWindow));
+  return StartViewer(m_services, width, height);
 }
 
 bool CSaverApp::StartPreview(const std::vector<std::string>& arguments) {

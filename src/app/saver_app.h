@@ -20,6 +20,9 @@ class CSaverApp {
   // `arguments` are those after the program path. True: a saver window runs,
   // so run the message loop; false: end the program now.
   bool InitInstance(std::vector<std::string> arguments);
+  // `mirabokun --window`: the designs of the settings in a window of the
+  // given size. True: it runs; false: it could not open (a box has said why).
+  bool InitViewer(int width, int height);
   void OnAppAbout();
 
  private:

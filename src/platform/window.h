@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/device_context.h"
@@ -15,7 +16,13 @@ enum WindowStyle : uint32_t {
   kWindowChild = 1u << 0,
   kWindowPopup = 1u << 1,
   kWindowVisible = 1u << 2,
+  // An ordinary top-level window: framed by the window manager, with a title,
+  // resizable, closed by the user.
+  kWindowTopLevel = 1u << 3,
 };
+
+// The system command of a window's close button (Windows' SC_CLOSE).
+inline constexpr uint32_t kSysCommandClose = 61536;
 
 // The platform's side of a window: what the window object asks of it.
 class NativeWindow {
@@ -39,6 +46,8 @@ class NativeWindow {
   virtual void HideCursor() {}
   // Ends the program's message loop once the current message is handled.
   virtual void PostQuit() {}
+  // The title of a top-level window, UTF-8.
+  virtual void SetTitle(const std::string& /*title*/) {}
 };
 
 class Window;
@@ -77,6 +86,8 @@ class Window {
   virtual void OnButtonDown() {}  // left, middle or right
   virtual void OnKeyDown() {}
   virtual void OnSysKeyDown() {}
+  // After OnKeyDown, for a key that types one character (Escape types 27).
+  virtual void OnChar(uint32_t /*character*/) {}
   // `other` is the window object of ours that gains or loses the activation
   // in exchange, none for a window of another program or one that is not a
   // window object (a message box).

@@ -8,9 +8,8 @@
 
 namespace mirabo {
 
-// System commands the full-screen window swallows.
+// System commands the full-screen window swallows: this one and kSysCommandClose.
 inline constexpr uint32_t kSysCommandScreenSave = 61760;
-inline constexpr uint32_t kSysCommandClose = 61536;
 
 // The full-screen saver of one monitor: a top-most popup over it that hides
 // the pointer and, with every window of its group, closes on any key, any

@@ -114,11 +114,14 @@ class CStitchWnd : public Window {
   int32_t m_nScreenHeight = 0;
 
  protected:
+  // Takes the screen size anew: caption range and the logo's corners follow it.
+  void TakeMonitorSize();
+  // The size of the screen the window draws for: its monitor's.
+  virtual ScreenSize MonitorSize();
+
   PlatformServices m_services;
 
  private:
-  void TakeMonitorSize();
-  ScreenSize MonitorSize();
   void StartNextDesign(DeviceContext& dc);
   void FinishDesign();
   void ReportUnreadableDesign();

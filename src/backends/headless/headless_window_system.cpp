@@ -26,6 +26,7 @@ class HeadlessWindowSystem::Native : public NativeWindow {
   }
   void KillTimer(int /*id*/) override { m_timerRunning = false; }
   void PostClose() override { m_closeRequested = true; }
+  void SetTitle(const std::string& title) override { m_title = title; }
 
   HeadlessWindowSystem& m_system;
   Window& m_window;
@@ -34,6 +35,7 @@ class HeadlessWindowSystem::Native : public NativeWindow {
   bool m_needsErase = true;  // the first paint erases
   bool m_closeRequested = false;
   bool m_timerRunning = false;
+  std::string m_title;
 };
 
 HeadlessWindowSystem::HeadlessWindowSystem(ClientSurface& surface, TraceSink& sink, ScreenMetrics& screen)
@@ -57,6 +59,22 @@ bool HeadlessWindowSystem::CreateNativeWindow(Window& window, uint32_t /*style*/
   ++m_windowsCreated;
   CallHandler(window, &Window::OnSize, rect.Width(), rect.Height());
   return true;
+}
+
+std::string HeadlessWindowSystem::Title(int index) const {
+  return m_natives.at(static_cast<size_t>(index))->m_title;
+}
+
+bool HeadlessWindowSystem::CloseRequested(int index) const {
+  return m_natives.at(static_cast<size_t>(index))->m_closeRequested;
+}
+
+void HeadlessWindowSystem::ResizeWindow(int index, int width, int height) {
+  Native& native = *m_natives.at(static_cast<size_t>(index));
+  native.m_rect.right = native.m_rect.left + width;
+  native.m_rect.bottom = native.m_rect.top + height;
+  m_surface.Resize(width, height);
+  CallHandler(native.m_window, &Window::OnSize, width, height);
 }
 
 void HeadlessWindowSystem::Announce(const Native& native) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backends/headless/trace_event.h"
@@ -43,6 +44,12 @@ class HeadlessWindowSystem : public WindowSystem {
   void DestroyWindow();
   bool HasWindow() const { return !m_natives.empty(); }
   int WindowCount() const { return static_cast<int>(m_natives.size()); }
+  // Of the living window `index` (0: the first of them): the title it set,
+  // and whether it has asked to close.
+  std::string Title(int index) const;
+  bool CloseRequested(int index) const;
+  // Resizes the living window `index` as a user would, and delivers the size.
+  void ResizeWindow(int index, int width, int height);
 
  private:
   class Native;

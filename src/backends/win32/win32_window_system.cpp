@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "backends/win32/gdi_dc.h"
+#include "backends/win32/utf16.h"
 #include "resource_ids.h"
 
 namespace mirabo {
@@ -16,6 +17,7 @@ DWORD NativeStyle(uint32_t style) {
   if (style & kWindowChild) native |= WS_CHILD;
   if (style & kWindowPopup) native |= WS_POPUP;
   if (style & kWindowVisible) native |= WS_VISIBLE;
+  if (style & kWindowTopLevel) native |= WS_OVERLAPPEDWINDOW;
   return native;
 }
 
@@ -51,6 +53,7 @@ class Win32WindowSystem::Native : public NativeWindow {
   void PostClose() override { PostMessageW(m_hwnd, WM_CLOSE, 0, 0); }
   void HideCursor() override { SetCursor(nullptr); }
   void PostQuit() override { PostQuitMessage(0); }
+  void SetTitle(const std::string& title) override { SetWindowTextW(m_hwnd, Utf8ToUtf16(title).c_str()); }
 
   Win32WindowSystem& m_system;
   Window& m_window;
@@ -174,6 +177,10 @@ LRESULT CALLBACK Win32WindowSystem::WindowProc(HWND hwnd, UINT message, WPARAM w
     }
     case WM_KEYDOWN: {
       CallHandler(window, &Window::OnKeyDown);
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    case WM_CHAR: {
+      CallHandler(window, &Window::OnChar, static_cast<uint32_t>(wParam));
       return DefWindowProcW(hwnd, message, wParam, lParam);
     }
     case WM_SYSKEYDOWN: {

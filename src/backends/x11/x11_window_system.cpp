@@ -16,6 +16,7 @@
 #include "backends/cairo/cairo_handles.h"
 #include "backends/x11/focus_loss.h"
 #include "backends/x11/tick_schedule.h"
+#include "backends/x11/x11_top_level.h"
 #include "backends/x11/x11_pixel_target.h"
 #include "backends/x11/xscreensaver_arguments.h"
 
@@ -31,6 +32,7 @@ constexpr auto kGrabRetryPause = std::chrono::milliseconds(20);
 
 constexpr long kSaverEvents = ExposureMask | StructureNotifyMask;
 constexpr long kFullScreenEvents = kSaverEvents | KeyPressMask | ButtonPressMask | PointerMotionMask | FocusChangeMask;
+constexpr long kTopLevelEvents = kSaverEvents | KeyPressMask;
 
 }  // namespace
 
@@ -88,6 +90,7 @@ class X11WindowSystem::Native : public NativeWindow {
     m_cursorHidden = true;
   }
   void PostQuit() override { m_system.m_quit = true; }
+  void SetTitle(const std::string& title) override { SetWindowTitle(m_system.m_display, m_id, title); }
 
   void Resize(int width, int height) {
     m_width = width;
@@ -162,6 +165,7 @@ void X11WindowSystem::SetMainWindow(Window* window) { m_mainWindow = window; }
 bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const Rect& rect, uintptr_t parent) {
   if (rect.Width() <= 0 || rect.Height() <= 0 || !IsXWindowId(parent)) return false;
   const bool fullScreen = (style & kWindowPopup) != 0;
+  const bool topLevel = (style & kWindowTopLevel) != 0;
   const ::Window parentId = parent != 0 ? static_cast<::Window>(parent) : m_connection.Root();
   // The child follows its parent's size, and learns when the parent goes:
   // from before the child exists, so that no resize in between is missed.
@@ -170,14 +174,15 @@ bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const R
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;  // the erase handler paints the background
   // A window of ours on the root (full screen, or -root) is no window
-  // manager's to frame or move.
-  attributes.override_redirect = fullScreen || parentId == m_connection.Root() ? True : False;
+  // manager's to frame or move; a top-level one is an ordinary window, with
+  // the desktop's pointer.
+  attributes.override_redirect = !topLevel && (fullScreen || parentId == m_connection.Root()) ? True : False;
   attributes.cursor = m_connection.InvisibleCursor();
-  attributes.event_mask = fullScreen ? kFullScreenEvents : kSaverEvents;
+  attributes.event_mask = fullScreen ? kFullScreenEvents : topLevel ? kTopLevelEvents : kSaverEvents;
+  const unsigned long valueMask = CWBackPixmap | CWOverrideRedirect | CWEventMask | (topLevel ? 0 : CWCursor);
   const ::Window id = XCreateWindow(m_display, parentId, rect.left, rect.top, static_cast<unsigned>(rect.Width()),
                                     static_cast<unsigned>(rect.Height()), 0, CopyFromParent, InputOutput,
-                                    CopyFromParent, CWBackPixmap | CWOverrideRedirect | CWCursor | CWEventMask,
-                                    &attributes);
+                                    CopyFromParent, valueMask, &attributes);
   XWindowAttributes created{};
   // A parent that does not exist makes the creation fail; the error handler
   // has swallowed the error, and the attributes cannot be read.
@@ -185,6 +190,7 @@ bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const R
 
   XClassHint classHint{const_cast<char*>("mirabokun"), const_cast<char*>("MiraboKun")};
   XSetClassHint(m_display, id, &classHint);
+  if (topLevel) SetTopLevelHints(m_display, id, rect.Width(), rect.Height());
 
   auto native = std::make_unique<Native>(*this, window, id, fullScreen, created.visual, rect.Width(), rect.Height());
   Native& ref = *native;
@@ -380,6 +386,14 @@ void X11WindowSystem::DispatchToSaver(Native& native, const XEvent& event) {
       break;
     case KeyPress:
       CallHandler(window, (event.xkey.state & Mod1Mask) ? &Window::OnSysKeyDown : &Window::OnKeyDown);
+      DeliverChar(native.m_id, event.xkey);
+      break;
+    case ClientMessage:
+      // The close button: as on Windows, the system command, then the close.
+      if (IsDeleteRequest(m_display, event.xclient) &&
+          !CallHandler(window, &Window::OnSysCommand, kSysCommandClose)) {
+        native.PostClose();
+      }
       break;
     case ButtonPress:
       // Buttons 4 and up are the wheel, which Windows reports apart.
@@ -448,6 +462,16 @@ void X11WindowSystem::TellDisplayChange() {
   for (const ::Window id : fullScreen) {
     if (Native* native = Find(id)) CallHandler(native->m_window, &Window::OnDisplayChange);
   }
+}
+
+// A key that types one character (Escape types 27) reports it after the
+// key itself, as Windows' WM_CHAR follows WM_KEYDOWN.
+void X11WindowSystem::DeliverChar(::Window id, XKeyEvent key) {
+  char typed[8];
+  KeySym keySym = NoSymbol;
+  if (XLookupString(&key, typed, sizeof typed, &keySym, nullptr) != 1) return;
+  // The key's own handler may have closed the window.
+  if (Native* native = Find(id)) CallHandler(native->m_window, &Window::OnChar, static_cast<unsigned char>(typed[0]));
 }
 
 // As Windows does: the cursor is set (hidden, unless the window sets it),

@@ -25,7 +25,8 @@ class X11EventTarget {
 // covers its rectangle (a monitor) above every other window
 // (override-redirect), and hides the pointer; the first one takes the
 // keyboard and the pointer for all; popups hear of monitor changes. A child
-// fills the given window and follows its size. Timers tick from the loop, which sleeps in
+// fills the given window and follows its size. A top-level window is an
+// ordinary one that the window manager frames, titles and closes. Timers tick from the loop, which sleeps in
 // poll() until the next deadline or the next event. Each handler runs inside
 // CallHandler, as on Windows.
 class X11WindowSystem : public WindowSystem {
@@ -62,6 +63,7 @@ class X11WindowSystem : public WindowSystem {
   void TellDisplayChange();
   TickSchedule ScheduleFor(std::chrono::milliseconds period) const;
   void DeliverMouseMove(Native& native, int x, int y);
+  void DeliverChar(::Window id, XKeyEvent key);
   void HandleFocusOut(Native& native, const XFocusChangeEvent& event);
   void RunPostedCloses();
   void RunErases();

@@ -10,6 +10,7 @@
 #include "app/match_switch.h"
 #include "app/saver_app.h"
 #include "app/saver_options.h"
+#include "app/viewer_arguments.h"
 #include "backends/posix/bundled_designs.h"
 #include "backends/posix/ini_profile.h"
 #include "backends/posix/settings_location.h"
@@ -31,6 +32,7 @@ constexpr const char* kApplicationTitle = "MiraboKun";
 constexpr const char* kUsage =
     "usage: mirabokun [/s | /p ID | /c | /o] [OPTION...]\n"
     "       mirabokun [-root | -window-id ID] [OPTION...]\n"
+    "       mirabokun --window [--geometry WxH] [OPTION...] [FILE...]\n"
     "\n"
     "  /s                       full screen, until a key, a click, a move of the mouse or another\n"
     "                           window taking the focus\n"
@@ -40,6 +42,8 @@ constexpr const char* kUsage =
     "  -root                    into the X screensaver daemon's window ($XSCREENSAVER_WINDOW), else\n"
     "                           the root window\n"
     "  -window-id ID            into the X window ID (decimal or 0x...)\n"
+    "  --window [FILE...]       the designs given (else the settings' list) in a window of their\n"
+    "                           own, 1280x720 or --geometry WxH; q or Escape closes it\n"
     "  --help, --version        this text, or the program's version\n"
     "\n"
     "Options, for this run only (one dash or two; the settings file is not changed):\n";
@@ -78,8 +82,18 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
     std::fprintf(stderr, "mirabokun: %s\n", error.c_str());
     return 2;
   }
+  // --window FILE...: the files are this run's designs, as with --designs.
+  const bool viewer = !options.rest.empty() && mirabo::IsViewerSwitch(options.rest[0]);
+  mirabo::ViewerArguments viewerArguments;
+  if (viewer) {
+    if (!mirabo::ParseViewerArguments({options.rest.begin() + 1, options.rest.end()}, viewerArguments, error)) {
+      std::fprintf(stderr, "mirabokun: %s\n", error.c_str());
+      return 2;
+    }
+    options.designs.insert(options.designs.end(), viewerArguments.files.begin(), viewerArguments.files.end());
+  }
   // The mode comes first; then options, and the ids that /p and -window-id take.
-  for (size_t i = 0; i < options.rest.size(); ++i) {
+  for (size_t i = 0; !viewer && i < options.rest.size(); ++i) {
     const std::string& argument = options.rest[i];
     const bool isOption = i == 0 || argument.empty() || argument[0] == '-' || argument[0] == '/';
     if (!isOption || IsKnownOption(argument)) continue;
@@ -124,6 +138,12 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   const mirabo::PlatformServices services{profile,  files,   connection, random,
                                           messages, windows, mirabo::BundledDesigns(mirabo::kMaxDesignFiles)};
   mirabo::CSaverApp app(services, shell, seedWindow);
+  if (viewer) {
+    // A file manager that opened a design hears that it could not be shown.
+    if (!app.InitViewer(viewerArguments.width, viewerArguments.height)) return 1;
+    windows.Run();
+    return 0;
+  }
   // False: the About box has been shown, a check failed, or no window could
   // be made; the program never runs without a window.
   if (!app.InitInstance(arguments)) return 0;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "saver/viewer_wnd.h"
+
+namespace mirabo {
+
+// The switch that opens designs in a window of their own.
+bool IsViewerSwitch(const std::string& argument);
+
+// What follows --window on the command line (the settings' options already
+// taken out): design files, and --geometry WIDTHxHEIGHT for the window's size.
+struct ViewerArguments {
+  std::vector<std::string> files;
+  int width = kViewerWidth;
+  int height = kViewerHeight;
+};
+
+// False with one line in `error` (naming the option and what it got) for an
+// unknown option or a malformed size.
+bool ParseViewerArguments(const std::vector<std::string>& arguments, ViewerArguments& viewer, std::string& error);
+
+}  // namespace mirabo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/platform_services.h"
+
+namespace mirabo {
+
+// Opens the viewer window at the given client size on the design list of
+// the settings (which the program has already filled with the files it was
+// given). When not one design of the list can be read it names each with
+// the reason in a box and opens nothing: false. Also false when the window
+// cannot be made.
+bool StartViewer(const PlatformServices& services, int width, int height);
+
+}  // namespace mirabo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <string>
+
+namespace mirabo {
+
+// What makes a window of ours an ordinary one for the window manager: the
+// close button asks us (WM_DELETE_WINDOW) instead of killing the connection,
+// the size we made it with is the size asked for, and the window names its
+// process.
+void SetTopLevelHints(Display* display, ::Window window, int width, int height);
+
+// The title, UTF-8: _NET_WM_NAME for today's window managers, and WM_NAME
+// in Latin-1 for older ones; the same for the icon's name.
+void SetWindowTitle(Display* display, ::Window window, const std::string& title);
+
+// True for the window manager's request to close the window.
+bool IsDeleteRequest(Display* display, const XClientMessageEvent& event);
+
+}  // namespace mirabo

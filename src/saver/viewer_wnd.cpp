@@ -1,0 +1,79 @@
+#include "saver/viewer_wnd.h"
+
+namespace mirabo {
+namespace {
+
+constexpr uint32_t kCharEscape = 27;
+
+}  // namespace
+
+std::string ViewerTitle(const std::string& designPath) {
+  if (designPath.empty()) return "MiraboKun";
+  const size_t slash = designPath.find_last_of("/\\");
+  return "MiraboKun \u2014 " + (slash == std::string::npos ? designPath : designPath.substr(slash + 1));
+}
+
+CViewerWnd::CViewerWnd(const PlatformServices& services) : CStitchWnd(true, services) {}
+
+bool CViewerWnd::CreateViewer(int width, int height) {
+  return Create(kWindowTopLevel | kWindowVisible, Rect{0, 0, width, height}, 0);
+}
+
+int CViewerWnd::OnCreate() {
+  if (CStitchWnd::OnCreate() == -1) return -1;
+  // Before the window is shown, so that the window manager's frame has it at once.
+  ShowTitle();
+  return 0;
+}
+
+ScreenSize CViewerWnd::MonitorSize() {
+  const Rect client = GetNativeWindow()->GetClientRect();
+  return {client.Width(), client.Height()};
+}
+
+void CViewerWnd::OnSize(int clientWidth, int clientHeight) {
+  TakeMonitorSize();
+  CStitchWnd::OnSize(clientWidth, clientHeight);
+  // The size at creation comes before anything is drawn.
+  if (!m_szFileName.empty()) StartDesignAgain();
+}
+
+// What was drawn was placed for the old size: clear, and start the design
+// again, with the caption and the logo placed for the new one. At the start
+// of a round the play list's end makes the next start shuffle, so there the
+// design that follows may be another.
+void CViewerWnd::StartDesignAgain() {
+  m_nNextPoint = 0;
+  m_nColorIndex = 0;
+  m_nHoldCount = 0;
+  m_nPauseLevel = 0;
+  m_nPlayPos = m_nPlayPos == 0 ? m_nFileCount - 1 : m_nPlayPos - 1;
+  GetNativeWindow()->InvalidateAndErase();
+}
+
+void CViewerWnd::OnTimer(int id) {
+  CStitchWnd::OnTimer(id);
+  if (m_szFileName != m_titledFile) ShowTitle();
+}
+
+void CViewerWnd::ShowTitle() {
+  // A box shown by the tick may have outlived the window.
+  NativeWindow* native = GetNativeWindow();
+  if (native == nullptr) return;
+  m_titledFile = m_szFileName;
+  native->SetTitle(ViewerTitle(m_szFileName));
+}
+
+void CViewerWnd::OnChar(uint32_t character) {
+  if (character != 'q' && character != 'Q' && character != kCharEscape) return;
+  if (NativeWindow* native = GetNativeWindow()) native->PostClose();
+}
+
+void CViewerWnd::OnDestroy() {
+  if (NativeWindow* native = GetNativeWindow()) native->PostQuit();
+}
+
+// The pointer is the desktop's, as over any other window.
+bool CViewerWnd::OnSetCursor() { return true; }
+
+}  // namespace mirabo

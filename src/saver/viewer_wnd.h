@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "saver/stitch_wnd.h"
+
+namespace mirabo {
+
+// The viewer's window size unless the user or the window manager says otherwise.
+inline constexpr int kViewerWidth = 1280;
+inline constexpr int kViewerHeight = 720;
+
+// "MiraboKun — NAME", NAME the file name of the design at `designPath`;
+// "MiraboKun" alone before any design.
+std::string ViewerTitle(const std::string& designPath);
+
+// The saver in an ordinary top-level window: its client area is the screen,
+// so it shows the full-screen picture (logo and caption included) at the
+// window's size, and a resize lays the picture out anew as a new screen size
+// would. Input does not end it, except q, Escape and the window's close
+// button; the pointer stays visible. The title names the design being drawn.
+class CViewerWnd : public CStitchWnd {
+ public:
+  explicit CViewerWnd(const PlatformServices& services);
+
+  // Creates the window at the given client size, placed by the window
+  // manager; false when it cannot be created.
+  bool CreateViewer(int width, int height);
+
+  int OnCreate() override;
+  void OnSize(int clientWidth, int clientHeight) override;
+  void OnTimer(int id) override;
+  void OnChar(uint32_t character) override;
+  void OnDestroy() override;
+  bool OnSetCursor() override;
+
+ protected:
+  ScreenSize MonitorSize() override;
+
+ private:
+  void StartDesignAgain();
+  void ShowTitle();
+
+  std::string m_titledFile;  // the design the title names
+};
+
+}  // namespace mirabo
