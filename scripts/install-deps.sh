@@ -12,7 +12,7 @@ PACKAGES="
   wine wine64 xvfb xdotool imagemagick openbox wmctrl x11-utils fonts-wine fonts-vlgothic
   libxml2-utils xscreensaver xrestop dpkg-dev lintian shared-mime-info xdg-utils libfile-mimeinfo-perl
   wixl msitools faketime zip unzip
-  tumbler dbus libglib2.0-bin
+  tumbler dbus libglib2.0-bin desktop-file-utils
 "
 
 missing=""

@@ -29,7 +29,8 @@ for file in ./usr/bin/mirabokun ./usr/bin/vxf ./usr/libexec/xscreensaver/mirabok
   ./usr/share/mirabokun/designs/rosette.vxf ./usr/share/xscreensaver/config/mirabokun.xml \
   ./usr/share/applications/mirabokun.desktop ./usr/share/man/man1/mirabokun.1.gz ./usr/share/man/man1/vxf.1.gz \
   ./usr/share/doc/mirabokun/copyright ./usr/share/doc/mirabokun/changelog.gz \
-  ./usr/share/mime/packages/mirabokun-mime.xml ./usr/share/thumbnailers/mirabokun.thumbnailer; do
+  ./usr/share/mime/packages/mirabokun-mime.xml ./usr/share/thumbnailers/mirabokun.thumbnailer \
+  ./usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/mirabokun.png; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
 

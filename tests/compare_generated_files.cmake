@@ -16,7 +16,8 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed (${status}): ${errors}")
 endif()
 
-file(GLOB generated LIST_DIRECTORIES true RELATIVE "${OUT_DIR}" "${OUT_DIR}/*")
+# Files in folders too (linux/icons/...), named by their relative paths.
+file(GLOB_RECURSE generated LIST_DIRECTORIES false RELATIVE "${OUT_DIR}" "${OUT_DIR}/*")
 string(REPLACE "|" ";" patterns "${REF_PATTERN}")
 list(TRANSFORM patterns PREPEND "${REF_DIR}/")
 file(GLOB committed RELATIVE "${REF_DIR}" ${patterns})

@@ -16,3 +16,8 @@ add_test(NAME mime_package
 add_test(NAME thumbnail_service
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_thumbnail_service.sh
     ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/res/designs/flower.vxf)
+
+# The desktop entry: valid, the default application for design files after an
+# install, with its icon in the theme.
+add_test(NAME desktop_entry
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop/test_desktop_entry.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})

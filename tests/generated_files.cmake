@@ -24,4 +24,4 @@ function(mirabo_add_generator_tests generator ref_dir)
 endfunction()
 
 mirabo_add_generator_tests(designgen ${PROJECT_SOURCE_DIR}/res/designs "*.vxf")
-mirabo_add_generator_tests(resgen ${PROJECT_SOURCE_DIR}/res "*.bmp" "*.ico" "*.cur")
+mirabo_add_generator_tests(resgen ${PROJECT_SOURCE_DIR}/res "*.bmp" "*.ico" "*.cur" "linux/icons/*.png")

@@ -32,6 +32,8 @@ int RunGenerator(int argc, char** argv, const char* name, const char* descriptio
   }
   for (const GeneratedFile& file : files) {
     const std::filesystem::path path = outDir / file.fileName;
+    // A name may hold folders (linux/icons/...).
+    std::filesystem::create_directories(path.parent_path(), error);
     if (!WriteFile(path, file.build())) {
       std::fprintf(stderr, "%s: cannot write %s\n", name, path.string().c_str());
       return 1;
