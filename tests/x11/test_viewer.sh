@@ -1,0 +1,147 @@
+#!/bin/bash
+# A design opened from the desktop: after an install into a private prefix (the file type
+# and application databases rebuilt as a package's triggers do), xdg-open runs
+# `mirabokun --window FILE` through our desktop entry. The window is an ordinary one under a
+# window manager: its title names the design, it is 1280x720 (or --geometry's size), it
+# shows the stitches with the logo and the caption at its own size, and a resize lays them
+# out anew. Moving the mouse, clicking and typing keep it; q, Escape and the window
+# manager's close end it. Designs that cannot be read are left out; with none left the
+# program says so and ends with status 1.
+source "$(dirname "$0")/harness.sh"
+# A screen larger than the window, so that the window's size, not the screen's, must be
+# what the picture is laid out for.
+SCREEN_WIDTH=1600
+SCREEN_HEIGHT=1000
+harness_start
+window_manager_start || exit 2
+HARNESS_CLEANUP+=(window_manager_stop)
+
+# 5 stitches every 10 ms: the rosette's first thread shows within a second, then stays.
+settings '[Config]' 'DrawSpeed=1' 'DrawStep=3' 'HoldTime=500'
+mkdir -p "$TEST_DIR/designs"
+design="$TEST_DIR/designs/Rosé design.vxf"
+cp "$ROSETTE" "$design"
+printf 'not a design' >"$TEST_DIR/designs/broken.vxf"
+
+VIEWER_ID=
+
+# viewer_window: the id of our top-level window, in VIEWER_ID, once exactly one is mapped.
+viewer_window() {
+  local ids
+  ids=$(timeout 5 xdotool search --onlyvisible --class '^MiraboKun$' 2>/dev/null) || return 1
+  (($(wc -l <<<"$ids") == 1)) || return 1
+  VIEWER_ID=$ids
+}
+
+viewer_gone() {
+  ! timeout 5 xwininfo -id "$VIEWER_ID" >/dev/null 2>&1
+}
+
+# property NAME: the viewer window's property as xprop prints it, without the name.
+property() {
+  LC_ALL=C.UTF-8 timeout 5 xprop -id "$VIEWER_ID" "$1" | sed 's/^[^=]*= //'
+}
+
+# client_size: WIDTHxHEIGHT of the viewer's client area.
+client_size() {
+  timeout 5 xwininfo -id "$VIEWER_ID" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# window_shot: a picture of the viewer's client area alone, its path in SHOT.
+window_shot() {
+  SHOT_NUMBER=$((SHOT_NUMBER + 1))
+  SHOT="$TEST_DIR/shots/window-$SHOT_NUMBER.png"
+  timeout 10 import -window "$VIEWER_ID" "$SHOT"
+}
+
+# shows_stitches: a new shot of the window holds at least 50 pixels of the designs' threads.
+shows_stitches() {
+  window_shot && (($(stitches_in "$SHOT") >= 50))
+}
+
+# lays_out_for WIDTH HEIGHT: a new shot of the window is that size and shows the logo in
+# one corner of a screen of that size, and the caption's line above the bottom edge.
+lays_out_for() {
+  window_shot || return 1
+  [[ $(identify -format '%wx%h' "$SHOT") == "$1x$2" ]] || return 1
+  (($(logo_corners "$SHOT" "$1" "$2" | wc -l) == 1)) || return 1
+  # The caption's letters are black, on the band 30 pixels above the bottom edge.
+  (($(timeout 10 convert "$SHOT" -crop "$1x14+0+$(($2 - 30))" +repage -format %c histogram:info:- |
+    awk '/\(0,0,0\)/ { n += $1 } END { print n + 0 }') > 50))
+}
+
+process_of_viewer() {
+  timeout 5 xprop -id "$VIEWER_ID" _NET_WM_PID | awk '{ print $3 }'
+}
+
+begin_case "xdg-open on a design opens the viewer through the installed desktop entry"
+prefix="$TEST_DIR/prefix"
+check "the build installs" timeout 60 cmake --install "$BUILD_DIR" --prefix "$prefix" >"$TEST_DIR/install.log"
+update-desktop-database "$prefix/share/applications" >>"$TEST_DIR/install.log" 2>&1 ||
+  fail "update-desktop-database failed"
+update-mime-database "$prefix/share/mime" >>"$TEST_DIR/install.log" 2>&1 || fail "update-mime-database failed"
+mkdir -p "$TEST_DIR/home/data"
+(
+  # The install alone, as a desktop without a session of its own sees it.
+  export HOME="$TEST_DIR/home" XDG_DATA_HOME="$TEST_DIR/home/data" XDG_DATA_DIRS="$prefix/share"
+  export XDG_CONFIG_DIRS="$XDG_CONFIG_HOME" XDG_CURRENT_DESKTOP=X-Generic PATH="$prefix/bin:$PATH"
+  unset DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION
+  exec xdg-open "$design"
+) >"$TEST_DIR/xdg-open.log" 2>&1 &
+check "a window of class MiraboKun appears" wait_until 20 viewer_window
+check "its title names the design" test "$(property _NET_WM_NAME)" = '"MiraboKun — Rosé design.vxf"'
+check "WM_NAME holds the title in Latin-1" \
+  test "$(property WM_NAME | iconv -f latin1 -t utf-8)" = '"MiraboKun - Rosé design.vxf"'
+check "it is 1280x720" test "$(client_size)" = 1280x720
+check "the window manager framed it with a title bar" \
+  test "$(property _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 }')" -gt 0
+check "the stitches show" wait_until 10 shows_stitches
+check "the logo and the caption are laid out for 1280x720" wait_until 10 lays_out_for 1280 720
+pid=$(process_of_viewer)
+check "the window names its process" test -n "$pid"
+
+begin_case "the mouse and an ordinary key keep it; q ends it"
+timeout 5 xdotool windowactivate --sync "$VIEWER_ID" >/dev/null 2>&1
+timeout 5 xdotool mousemove --window "$VIEWER_ID" 100 100 mousemove --window "$VIEWER_ID" 700 500
+timeout 5 xdotool click 1 key a key space key Return
+check "it is still open" stays_true 1.5 process_running "$pid"
+timeout 5 xdotool key q
+check "q ends it" wait_until 5 process_ended "$pid"
+check "its window is gone" viewer_gone
+
+begin_case "Escape ends it, with status 0"
+saver_start --window "$design"
+check "the window appears" wait_until 10 viewer_window
+timeout 5 xdotool windowactivate --sync "$VIEWER_ID" >/dev/null 2>&1
+timeout 5 xdotool key Escape
+check "Escape ends it" saver_wait_exit 5
+
+begin_case "--geometry, a resize lays the picture out anew, and the window manager's close"
+saver_start --window --geometry 900x500 "$design" "$TEST_DIR/designs/broken.vxf"
+check "the window appears" wait_until 10 viewer_window
+check "it is 900x500" test "$(client_size)" = 900x500
+check "the logo and the caption are laid out for 900x500" wait_until 10 lays_out_for 900 500
+check "the unreadable file is named on stderr and left out" \
+  grep -q "^mirabokun: .*/broken.vxf: .*; left out$" "$SAVER_LOG"
+timeout 5 xdotool windowsize "$VIEWER_ID" 1000 600
+check "the window is 1000x600" wait_until 5 test "$(client_size)" = 1000x600
+check "the logo and the caption are laid out for 1000x600" wait_until 5 lays_out_for 1000 600
+check "the stitches show again" wait_until 5 shows_stitches
+timeout 5 wmctrl -i -c "$VIEWER_ID"
+check "the window manager's close ends it with status 0" saver_wait_exit 5
+
+begin_case "no usable design: a box says why, and the program ends with status 1"
+saver_start --window "$TEST_DIR/designs/broken.vxf"
+check "the box titled MiraboKun shows" wait_until 10 window_named MiraboKun
+check "no viewer window opened" test -z "$(timeout 5 xdotool search --onlyvisible --class '^MiraboKun$' 2>/dev/null |
+  while read -r id; do xprop -id "$id" WM_NAME | grep -v '"MiraboKun"$'; done)"
+check "stderr names the file" grep -q "broken.vxf: .*; left out$" "$SAVER_LOG"
+timeout 5 xdotool key Return
+check "closing the box ends it with status 1" saver_ended_with 1
+
+begin_case "a wrong --geometry is refused before anything shows"
+saver_start --window --geometry 0x600 "$design"
+check "it ends with status 2" saver_ended_with 2
+check "stderr names the option" grep -q "^mirabokun: --geometry takes WIDTHxHEIGHT.*; got 0x600$" "$SAVER_LOG"
+
+harness_finish
