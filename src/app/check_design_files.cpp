@@ -8,8 +8,8 @@
 
 namespace mirabo {
 
-bool CheckDesignFiles(Profile& profile, const std::vector<std::string>& defaultDesigns, AppShell& shell,
-                      MessageBoxes& messages) {
+std::vector<std::string> MissingDesignFiles(Profile& profile, const std::vector<std::string>& defaultDesigns,
+                                            AppShell& shell) {
   std::vector<std::string> paths = ReadFirstDesignEntries(profile, defaultDesigns);
   size_t count = paths.size();
   // All twenty values are read; a gap does not end the count.
@@ -19,15 +19,17 @@ bool CheckDesignFiles(Profile& profile, const std::vector<std::string>& defaultD
   }
   count = std::min<size_t>(count, kMaxDesignFiles);
 
-  std::string message = kMissingFileHeading;
-  bool allFound = true;
+  std::vector<std::string> missing;
   for (size_t i = 0; i < count; ++i) {
-    if (!paths[i].empty() && shell.FileExists(paths[i])) continue;
-    message += paths[i] + "\n";
-    allFound = false;
+    if (paths[i].empty() || !shell.FileExists(paths[i])) missing.push_back(paths[i]);
   }
-  if (!allFound) messages.ShowMessage(message, MessageIcon::kError);
-  return allFound;
+  return missing;
+}
+
+void ShowMissingDesignFiles(const std::vector<std::string>& missing, MessageBoxes& messages) {
+  std::string message = kMissingFileHeading;
+  for (const std::string& path : missing) message += path + "\n";
+  messages.ShowMessage(message, MessageIcon::kError);
 }
 
 }  // namespace mirabo

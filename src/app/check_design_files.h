@@ -9,12 +9,14 @@
 
 namespace mirabo {
 
-// Checks that the configured design files (or the platform's default list
-// standing in for File01) exist before a saver window is
-// made: File01 and every non-empty value of File02..File20 count, and that
-// many entries are examined in key order. Every missing path is listed in one
-// error box; false then.
-bool CheckDesignFiles(Profile& profile, const std::vector<std::string>& defaultDesigns, AppShell& shell,
-                      MessageBoxes& messages);
+// The configured design files (or the platform's default list standing in
+// for File01) that do not exist, checked before a saver window is made:
+// File01 and every non-empty value of File02..File20 count, and that many
+// entries are examined in key order. Empty when all are found.
+std::vector<std::string> MissingDesignFiles(Profile& profile, const std::vector<std::string>& defaultDesigns,
+                                            AppShell& shell);
+
+// Lists every missing path in one error box.
+void ShowMissingDesignFiles(const std::vector<std::string>& missing, MessageBoxes& messages);
 
 }  // namespace mirabo

@@ -3,10 +3,12 @@
 #include <charconv>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 #include "app/check_design_files.h"
 #include "app/match_switch.h"
 #include "app/viewer_start.h"
+#include "saver/notice_wnd.h"
 #include "saver/saver_wnd.h"
 
 namespace mirabo {
@@ -23,8 +25,9 @@ uintptr_t ParseWindowHandle(const std::string& text) {
 
 }  // namespace
 
-CSaverApp::CSaverApp(const PlatformServices& services, AppShell& shell, uint64_t seedWindow)
-    : m_services(services), m_shell(shell), m_seedWindow(seedWindow) {}
+CSaverApp::CSaverApp(const PlatformServices& services, AppShell& shell, uint64_t seedWindow,
+                     UnusableDesignsPolicy unusable)
+    : m_services(services), m_shell(shell), m_seedWindow(seedWindow), m_unusable(std::move(unusable)) {}
 
 void CSaverApp::OnAppAbout() { m_shell.ShowAboutBox(); }
 
@@ -60,9 +63,8 @@ bool CSaverApp::StartPreview(const std::vector<std::string>& arguments) {
   const uintptr_t parent = arguments.size() >= 2 ? ParseWindowHandle(arguments[1]) : 0;
   Rect client;
   if (parent == 0 || !m_shell.GetParentClientRect(parent, client)) return false;
-  if (!CheckDesignFiles(m_services.profile, m_services.defaultDesigns, m_shell, m_services.messages)) return false;
-
-  auto* window = new CStitchWnd(true, m_services);
+  CStitchWnd* window = MakePreviewWindow();
+  if (window == nullptr) return false;
   // A window system that fails to create a window has not delivered its last
   // message, so the object is still ours to delete.
   if (!window->Create(kWindowChild | kWindowVisible, client, parent)) {
@@ -73,9 +75,30 @@ bool CSaverApp::StartPreview(const std::vector<std::string>& arguments) {
   return true;
 }
 
+CStitchWnd* CSaverApp::MakePreviewWindow() {
+  const std::vector<std::string> missing = MissingDesignFiles(m_services.profile, m_services.defaultDesigns, m_shell);
+  if (missing.empty()) return new CStitchWnd(true, m_services);
+  if (!m_unusable.messageInGivenWindow) {
+    ReportInBox(missing);
+    return nullptr;
+  }
+  // Nobody could answer a box in this window: the window says it instead,
+  // then shows the default designs that are there.
+  std::vector<std::string> defaults = m_services.defaultDesigns;
+  std::erase_if(defaults, [this](const std::string& path) { return !m_shell.FileExists(path); });
+  const AfterUnusableDesigns after =
+      defaults.empty() ? AfterUnusableDesigns::kNothingFollows : AfterUnusableDesigns::kDefaultsFollow;
+  ReportLine(missing, after);
+  return new CNoticeWnd(m_services, UnusableDesignsNotice(missing, after, m_unusable), defaults);
+}
+
 // One saver per monitor, each with its own designs, all ending together.
 bool CSaverApp::StartFullScreen() {
-  if (!CheckDesignFiles(m_services.profile, m_services.defaultDesigns, m_shell, m_services.messages)) return false;
+  const std::vector<std::string> missing = MissingDesignFiles(m_services.profile, m_services.defaultDesigns, m_shell);
+  if (!missing.empty()) {
+    ReportInBox(missing);
+    return false;
+  }
   const auto group = std::make_shared<SaverWindowGroup>();
   bool anyCreated = false;
   for (const Rect& monitor : m_services.screen.GetMonitors()) {
@@ -89,6 +112,15 @@ bool CSaverApp::StartFullScreen() {
     anyCreated = true;
   }
   return anyCreated;
+}
+
+void CSaverApp::ReportInBox(const std::vector<std::string>& missing) {
+  ReportLine(missing, AfterUnusableDesigns::kProgramEnds);
+  ShowMissingDesignFiles(missing, m_services.messages);
+}
+
+void CSaverApp::ReportLine(const std::vector<std::string>& missing, AfterUnusableDesigns after) {
+  if (m_unusable.reportLine) m_unusable.reportLine(UnusableDesignsLine(missing, after, m_unusable));
 }
 
 }  // namespace mirabo

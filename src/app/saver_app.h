@@ -4,18 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "app/unusable_designs.h"
 #include "platform/app_shell.h"
 #include "platform/platform_services.h"
 
 namespace mirabo {
+
+class CStitchWnd;
 
 // The program's start: seeds the generator and dispatches on the command line
 // a screensaver is started with.
 class CSaverApp {
  public:
   // `seedWindow`: the window the saver draws into where it sets this process
-  // apart from others started in the same second (0: none).
-  CSaverApp(const PlatformServices& services, AppShell& shell, uint64_t seedWindow = 0);
+  // apart from others started in the same second (0: none). `unusable`: how
+  // designs that give nothing to show are answered (by default with a box).
+  CSaverApp(const PlatformServices& services, AppShell& shell, uint64_t seedWindow = 0,
+            UnusableDesignsPolicy unusable = {});
 
   // `arguments` are those after the program path. True: a saver window runs,
   // so run the message loop; false: end the program now.
@@ -28,10 +33,17 @@ class CSaverApp {
  private:
   bool StartPreview(const std::vector<std::string>& arguments);
   bool StartFullScreen();
+  // The window object for a given window, or null when a box has said that
+  // the designs are missing.
+  CStitchWnd* MakePreviewWindow();
+  // The line for the log, then the box naming the missing designs.
+  void ReportInBox(const std::vector<std::string>& missing);
+  void ReportLine(const std::vector<std::string>& missing, AfterUnusableDesigns after);
 
   PlatformServices m_services;
   AppShell& m_shell;
   uint64_t m_seedWindow;
+  UnusableDesignsPolicy m_unusable;
 };
 
 // The generator's seed at start-up: the time in seconds, with the id of a

@@ -58,9 +58,10 @@ TEST(CheckDesignFilesTest, ListsEveryMissingFileOfTheExaminedEntries) {
     test::FakeAppShell shell;
     shell.files.insert(c.existing.begin(), c.existing.end());
 
-    const bool passed = CheckDesignFiles(platform.profile, c.defaults, shell, platform.messages);
+    const std::vector<std::string> missing = MissingDesignFiles(platform.profile, c.defaults, shell);
+    if (!missing.empty()) ShowMissingDesignFiles(missing, platform.messages);
 
-    EXPECT_EQ(passed, c.message.empty());
+    EXPECT_EQ(missing.empty(), c.message.empty());
     EXPECT_EQ(shell.examined, c.examined);
     const auto errors = platform.trace.OfKind(TraceEvent::Kind::kError);
     if (c.message.empty()) {

@@ -137,7 +137,13 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   mirabo::X11AppShell shell(windows);
   const mirabo::PlatformServices services{profile,  files,   connection, random,
                                           messages, windows, mirabo::BundledDesigns(mirabo::kMaxDesignFiles)};
-  mirabo::CSaverApp app(services, shell, seedWindow);
+  // In a window given by the daemon nobody could answer a box: designs that
+  // give nothing to show are said in the window and on stderr, and the
+  // bundled designs follow.
+  mirabo::UnusableDesignsPolicy unusable;
+  unusable.messageInGivenWindow = true;
+  unusable.reportLine = [](const std::string& line) { std::fprintf(stderr, "mirabokun: %s\n", line.c_str()); };
+  mirabo::CSaverApp app(services, shell, seedWindow, unusable);
   if (viewer) {
     // A file manager that opened a design hears that it could not be shown.
     if (!app.InitViewer(viewerArguments.width, viewerArguments.height)) return 1;

@@ -1,0 +1,42 @@
+#include "saver/notice_wnd.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "saver/notice_drawing.h"
+
+namespace mirabo {
+
+int NoticeTicks(int timerPeriodMs) {
+  const int period = std::max(10, timerPeriodMs);
+  return std::max(1, (kNoticeMilliseconds + period - 1) / period);
+}
+
+CNoticeWnd::CNoticeWnd(const PlatformServices& services, std::vector<std::string> notice,
+                       const std::vector<std::string>& designs)
+    : CStitchWnd(true, services),
+      m_notice(std::move(notice)),
+      m_nNoticeTicksLeft(NoticeTicks(m_nTimerPeriod)),
+      m_bDesignsFollow(!designs.empty()) {
+  m_nFileCount = static_cast<int32_t>(std::min<size_t>(designs.size(), kMaxDesignFiles));
+  std::copy_n(designs.begin(), m_nFileCount, m_strFiles.begin());
+  m_nPlayPos = m_nFileCount - 1;
+}
+
+void CNoticeWnd::OnTimer(int id) {
+  if (!ShowsNotice()) return CStitchWnd::OnTimer(id);
+  NativeWindow* native = GetNativeWindow();
+  if (!m_bNoticeDrawn) {
+    DrawNotice(*native->GetClientDC(), native->GetClientRect(), m_notice);
+    m_bNoticeDrawn = true;
+  }
+  // Cleared for the first design, which starts on the next tick.
+  if (m_bDesignsFollow && --m_nNoticeTicksLeft == 0) native->InvalidateAndErase();
+}
+
+bool CNoticeWnd::OnEraseBkgnd(DeviceContext& dc) {
+  m_bNoticeDrawn = false;
+  return CStitchWnd::OnEraseBkgnd(dc);
+}
+
+}  // namespace mirabo

@@ -1,0 +1,110 @@
+// The message a saver window shows in place of a box: its time, its redrawing
+// and how it is laid out in windows large and small.
+#include "saver/notice_wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "backends/headless/recording_dc.h"
+#include "headless_platform_fixture.h"
+#include "saver/notice_drawing.h"
+
+namespace mirabo {
+namespace {
+
+constexpr const char* kEllipsis = "\xE2\x80\xA6";
+
+TEST(NoticeTicksTest, AboutFiveSecondsOfTheDrawingTimer) {
+  const struct {
+    int period;
+    int ticks;
+  } cases[] = {{30, 167}, {10, 500}, {100, 50}, {0, 500}, {-20, 500}, {7000, 1}, {INT_MAX, 1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(NoticeTicks(c.period), c.ticks) << "period " << c.period;
+  }
+}
+
+TEST(NoticeWndTest, AnEraseWhileTheMessageShowsDrawsItAgain) {
+  test::HeadlessPlatform platform;
+  auto* window = new CNoticeWnd(platform.Services(), {"No usable designs in", "/x"}, {});
+  ASSERT_TRUE(window->Create(kWindowChild | kWindowVisible, Rect{0, 0, 320, 200}, 1));
+  platform.windows.RunTicks(5);
+  EXPECT_EQ(platform.trace.OfKind(TraceEvent::Kind::kCaption).size(), 2u);
+  window->GetNativeWindow()->InvalidateAndErase();
+  platform.windows.RunTicks(1);
+  EXPECT_EQ(platform.trace.OfKind(TraceEvent::Kind::kCaption).size(), 4u);
+  EXPECT_TRUE(window->ShowsNotice());
+  platform.windows.DestroyWindow();
+}
+
+// Draws `lines` into a client of `width` x `height` and checks that every
+// line lies inside it, fits its width with the margins and keeps whole UTF-8
+// characters; returns the texts drawn.
+std::vector<std::string> DrawnInside(int width, int height, const std::vector<std::string>& lines) {
+  test::TraceRecorder trace;
+  {
+    RecordingDeviceContext dc(trace);
+    DrawNotice(dc, Rect{0, 0, width, height}, lines);
+  }
+  EXPECT_TRUE(trace.OfKind(TraceEvent::Kind::kFault).empty());
+  std::vector<std::string> texts;
+  for (const TraceEvent& text : trace.OfKind(TraceEvent::Kind::kCaption)) {
+    texts.push_back(text.text);
+    EXPECT_GE(text.values[0], 4) << text.text;
+    EXPECT_GE(text.values[1], 0) << text.text;
+    EXPECT_LT(text.values[1] + 9, height) << text.text;
+    EXPECT_NE(static_cast<unsigned char>(text.text.back()) & 0xC0, 0xC0) << "a character cut: " << text.text;
+  }
+  return texts;
+}
+
+TEST(DrawNoticeTest, FitsLargeAndSmallWindows) {
+  const std::string longPath = "/home/someone/a folder with a rather long name/and deeper still/designs";
+  const std::vector<std::string> message = {"No usable designs in", longPath, "The bundled designs follow."};
+
+  // A whole monitor: every line as it is.
+  EXPECT_EQ(DrawnInside(1920, 1080, message), message);
+
+  // The daemon's settings preview: the long path keeps its start and its end.
+  const std::vector<std::string> preview = DrawnInside(300, 200, message);
+  ASSERT_EQ(preview.size(), 3u);
+  EXPECT_EQ(preview[0], message[0]);
+  EXPECT_EQ(preview[1].substr(0, 6), "/home/");
+  EXPECT_NE(preview[1].find(kEllipsis), std::string::npos);
+  EXPECT_EQ(preview[1].substr(preview[1].size() - 8), "/designs");
+
+  // Twenty missing files in a small window: the first lines, an ellipsis, the last line.
+  std::vector<std::string> many = {"No usable designs in"};
+  for (int i = 0; i < 20; ++i) many.push_back("/d/" + std::to_string(i) + ".vxf");
+  many.push_back("The bundled designs follow.");
+  const std::vector<std::string> cut = DrawnInside(152, 112, many);
+  ASSERT_GE(cut.size(), 3u);
+  EXPECT_LT(cut.size(), many.size());
+  EXPECT_EQ(cut.front(), many.front());
+  EXPECT_EQ(cut[cut.size() - 2], kEllipsis);
+  EXPECT_EQ(cut.back(), many.back());
+}
+
+TEST(FitToWidthTest, KeepsWholeCharactersAroundTheEllipsis) {
+  test::TraceRecorder trace;
+  RecordingDeviceContext dc(trace);
+  const std::string text = "/ホーム/デザイン/刺繍/いちばん長いフォルダの名前/バラ.vxf";
+  for (int room : {200, 120, 40, 1}) {
+    const std::string fitted = FitToWidth(dc, text, room);
+    SCOPED_TRACE(fitted);
+    EXPECT_TRUE(dc.GetTextWidth(fitted) <= room || fitted == kEllipsis);
+    const size_t ellipsis = fitted.find(kEllipsis);
+    ASSERT_NE(ellipsis, std::string::npos);
+    // What stands before and after the ellipsis is the text's own start and end.
+    EXPECT_EQ(text.compare(0, ellipsis, fitted, 0, ellipsis), 0);
+    const std::string end = fitted.substr(ellipsis + 3);
+    EXPECT_EQ(text.compare(text.size() - end.size(), end.size(), end), 0);
+  }
+  EXPECT_EQ(FitToWidth(dc, "short", 400), "short");
+}
+
+}  // namespace
+}  // namespace mirabo
