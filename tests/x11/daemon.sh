@@ -78,3 +78,15 @@ colour_shows() {
   take_shot || return 1
   (($(count_colour "$SHOT" "$1") > 0))
 }
+# notice_in FILE: a picture of a hack's window shows the black letters of the message about
+# designs that give nothing to show in its middle (where neither the logo nor the caption go),
+# and no stitches of the bundled designs yet.
+notice_in() {
+  local middle="${1%.png}-middle.png"
+  timeout 20 convert "$1" -gravity center -crop 100%x60%+0+0 +repage "$middle" || return 1
+  (($(count_colour "$middle" 0,0,0) >= 200)) && (($(stitches_in "$1") == 0))
+}
+# no_box: no window titled MiraboKun (a message box) is mapped.
+no_box() {
+  [[ -z $(timeout 5 xdotool search --onlyvisible --name '^MiraboKun$' 2>/dev/null) ]]
+}

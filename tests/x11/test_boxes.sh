@@ -36,6 +36,8 @@ check "no saver window is on the screen" test "$(take_shot && count_colour "$SHO
 check "the saver waits for the box" saver_running
 timeout 5 xdotool key Return
 check "Return closes the box and the saver ends" saver_wait_exit 2
+check "stderr names the file in English, once" \
+  test "$(grep -cxF "mirabokun: no usable designs in $DESIGNS_DIR/no-such-design.vxf" "$SAVER_LOG")" = 1
 
 begin_case "a design that cannot be read while full screen: the box takes the focus and the saver closes"
 printf 'not a design' >"$TEST_DIR/broken.vxf"

@@ -2,7 +2,8 @@
 # Under the real X screensaver daemon: it starts mirabokun from the user's programs list
 # (with the options the daemon passes, "--root" for "-root"); activating the saver shows our
 # background and stitches; option flags in the programs line take effect, a designs folder
-# under ~/ among them; deactivating ends our process.
+# under ~/ among them; an empty designs folder is said in the hack's window and its log line,
+# never in a box, and the bundled designs follow; deactivating ends our process.
 source "$(dirname "$0")/harness.sh"
 XVFB_ACCESS=-ac
 harness_start
@@ -42,6 +43,21 @@ mkdir -p "$USER_HOME/one-design"
 cp "$ROSETTE" "$USER_HOME/one-design/"
 chown -R "$DAEMON_USER" "$USER_HOME/one-design"
 only_designs_flag_draws "$HACK -root --tick 1 --designs ~/one-design" 20
+
+begin_case "an empty designs folder: the message in the hack's window, then the bundled designs, no box"
+rm -f "$USER_HOME/.config/mirabokun/MiraboKun.ini"
+mkdir "$STAGE/empty"
+check "the daemon answers" daemon_start "$HACK -root --tick 1 --stitches 5 --designs $STAGE/empty"
+timeout 5 xscreensaver-command -activate >/dev/null 2>&1
+check "the daemon started the hack" wait_until 15 hack_running
+check "the message shows in the hack's window" wait_until 15 eval 'take_shot && notice_in "$SHOT"'
+check "no box is open" no_box
+check "stitches of the bundled designs follow" wait_until 30 bundled_stitches_show
+check "no box opened meanwhile" no_box
+check "the hack's line is in the daemon's log once" \
+  test "$(grep -cxF "mirabokun: no usable designs in $STAGE/empty; the bundled designs follow" "$TEST_DIR/daemon.log")" = 1
+timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
+check "deactivating ends our process" wait_until 10 hack_gone
 
 begin_case "the daemon's settings dialog shows our preview in its window"
 rm -f "$USER_HOME/.config/mirabokun/MiraboKun.ini"

@@ -2,7 +2,7 @@
 # Under the real X screensaver daemon on two monitors side by side: the daemon makes a window
 # for each monitor and starts one mirabokun in each, in the same second. Each draws the
 # full-screen picture of its monitor (the logo in one of its corners, at full size), and the
-# two draw different pictures.
+# two draw different pictures. With an empty designs folder each says so in its own window.
 source "$(dirname "$0")/harness.sh"
 XVFB_ACCESS=-ac
 SCREEN_WIDTH=3840
@@ -32,6 +32,30 @@ check "our background covers the screen" wait_until 15 saver_on_screen
 check "each monitor shows the logo in one of its own corners" wait_until 15 each_monitor_shows_a_logo
 check "each monitor shows stitches" wait_until 20 each_monitor_shows_stitches
 check "the two monitors show different pictures" monitors_differ "$SHOT"
+timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
+check "deactivating ends both" wait_until 10 hack_gone
+
+# each_monitor_shows_notice: a new shot shows the message about the empty folder on each
+# monitor, in the middle of that monitor's window.
+each_monitor_shows_notice() {
+  local index crop
+  take_shot || return 1
+  for index in 0 1; do
+    crop=$(monitor_crop "$SHOT" "$index") || return 1
+    notice_in "$crop" || return 1
+  done
+}
+
+begin_case "an empty designs folder: each hack's window shows its own message, then its designs"
+mkdir "$STAGE/empty"
+check "the daemon answers" daemon_start "$HACK -root --tick 1 --stitches 5 --designs $STAGE/empty"
+timeout 5 xscreensaver-command -activate >/dev/null 2>&1
+check "the daemon started two hacks" wait_until 15 eval '(($(hacks_running) == 2))'
+check "each monitor shows the message" wait_until 15 each_monitor_shows_notice
+check "no box is open" no_box
+check "each monitor shows stitches" wait_until 30 each_monitor_shows_stitches
+check "each hack wrote its line once" \
+  test "$(grep -cxF "mirabokun: no usable designs in $STAGE/empty; the bundled designs follow" "$TEST_DIR/daemon.log")" = 2
 timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
 check "deactivating ends both" wait_until 10 hack_gone
 
