@@ -208,32 +208,131 @@ TEST_F(VxfCliTest, HelpPrintsTheUsageToStdout) {
   EXPECT_EQ(result.out.rfind("usage:", 0), 0u) << result.out;
 }
 
-TEST_F(VxfCliTest, UsageErrorsPrintTheUsageToStderr) {
-  // A readable design, so that only the mistake in the words can fail the run.
+TEST_F(VxfCliTest, EachCommandPrintsItsOwnUsage) {
+  const std::vector<std::string> commands = {"info", "dump", "prepare", "trace", "render", "thumbnail", "config"};
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
+                                                 std::vector<std::string>{command, "x.vxf", "-h", "--bad"}}) {
+      const RunResult result = Run(args);
+      EXPECT_EQ(result.exitCode, 0);
+      EXPECT_EQ(result.err, "");
+      EXPECT_EQ(result.out.rfind("usage: vxf " + command + " ", 0), 0u) << result.out;
+      for (const std::string& other : commands) {
+        if (other != command) {
+          EXPECT_EQ(result.out.find("vxf " + other + " "), std::string::npos) << other;
+        }
+      }
+      EXPECT_NE(result.out.find("--name=VALUE"), std::string::npos);
+    }
+  }
+}
+
+// The mistakes are values given on the command line and named as given; a
+// readable design, so that only the mistake in the words can fail the run.
+TEST_F(VxfCliTest, CommandLineMistakesAreOneLineNamingTheMistake) {
   const std::string path = WriteDesign("d.vxf", WorkedExample());
-  ExpectUsageErrors({
-      {},
-      {"frobnicate", path},
-      {"--version", path},
-      {"info"},
-      {"info", path, path},
-      {"info", path, "--reduction", "60"},
-      {"dump"},
-      {"dump", path, "--reduction"},
-      {"dump", path, "--reduction", "abc"},
-      {"dump", path, "--reduction", "60x"},
-      {"dump", path, "--reduction", "60", "--reduction", "70"},
-      {"dump", path, "--rotation", "1"},
-      {"prepare", path, "--seed", "-1"},
-      {"prepare", path, "--seed", "4294967296"},
-      {"prepare", path, "--rotation", "two"},
-      {"prepare", path, "--screen", "800"},
-      {"prepare", path, "--screen", "800x"},
-      {"prepare", path, "--screen", "0x600"},
-      {"prepare", path, "--screen", "800x600x2"},
-      {"prepare", path, "--screen", "-800x600"},
-      {"prepare", path, "--speed", "3"},
+  const std::string frames = (m_dir / "frames").string();
+  ExpectMistakes({
+      {{}, "no command given"},
+      {{"frobnicate", path}, "unknown command frobnicate"},
+      {{"--version", path}, "--version takes nothing after it; got " + path},
+      {{"--help", "render"}, "--help takes nothing after it; got render"},
+      {{"info"}, "info needs a design file"},
+      {{"info", path, path}, "unexpected word " + path},
+      {{"info", path, "--reduction", "60"}, "info has no option --reduction"},
+      {{"dump"}, "dump needs a design file"},
+      {{"dump", path, "--reduction"}, "--reduction needs a value"},
+      {{"dump", path, "--reduction", "abc"}, "--reduction takes a whole number; got abc"},
+      {{"dump", path, "--reduction=60x"}, "--reduction takes a whole number; got 60x"},
+      {{"dump", path, "--reduction="}, "--reduction takes a whole number; got \"\""},
+      {{"dump", path, "--reduction", "60", "--reduction=70"}, "--reduction is given twice"},
+      {{"dump", path, "--rotation", "1"}, "dump has no option --rotation"},
+      {{"dump", path, "-r", "1"}, "dump has no option -r"},
+      {{"prepare", path, "--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295; got -1"},
+      {{"prepare", path, "--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295; got 4294967296"},
+      {{"prepare", path, "--rotation", "two"}, "--rotation takes a whole number; got two"},
+      {{"prepare", path, "--screen", "800"}, "--screen takes WxH, each from 1 to 100000; got 800"},
+      {{"prepare", path, "--screen", "800x"}, "--screen takes WxH, each from 1 to 100000; got 800x"},
+      {{"prepare", path, "--screen", "0x600"}, "--screen takes WxH, each from 1 to 100000; got 0x600"},
+      {{"prepare", path, "--screen", "800x600x2"}, "--screen takes WxH, each from 1 to 100000; got 800x600x2"},
+      {{"prepare", path, "--screen", "-800x600"}, "--screen takes WxH, each from 1 to 100000; got -800x600"},
+      {{"prepare", path, "--screen", "800x600+800x600"},
+       "--screen takes WxH, each from 1 to 100000; got 800x600+800x600"},
+      {{"prepare", path, "--speed", "3"}, "prepare has no option --speed"},
+      {{"prepare", path, "--speed\x1b[2J", "3"}, "prepare has no option --speed\\x1b[2J"},
+      {{"render", path, "out.png"}, "render needs -o OUT.png, the file for the picture"},
+      {{"render", "-o", "out.png"}, "render needs a design file (or --frames DIR)"},
+      {{"render", path, "-o", "out.png", "--pen"}, "--pen needs a value"},
+      {{"render", "--frames", frames, path}, "unexpected word " + path},
+      {{"render", "--frames", frames, "--every", "0"}, "--every takes a whole number from 1 up; got 0"},
+      {{"render", "--frames", frames, "--preview=1"},
+       "--preview 1 is too narrow: the preview would be no pixel high"},
+      {{"config"}, "config needs show, set, files or designs"},
+      {{"config", "frob"}, "config has no action frob; it takes show, set, files or designs"},
+      {{"config", "show", "all"}, "unexpected word all"},
+      {{"config", "set", "DrawSpeed"}, "config set needs NAME VALUE"},
+      {{"config", "designs"}, "config designs needs FOLDER (\"\" for none)"},
+      {{"config", "files"}, "config files takes list, add PATH..., remove N... or clear"},
+      {{"config", "files", "add"}, "config files add needs PATH..."},
+      {{"config", "files", "clear", "1"}, "unexpected word 1"},
+      {{"config", "--config"}, "--config needs a value"},
   });
+  EXPECT_FALSE(std::filesystem::exists(frames)) << "a wrong command line writes nothing";
+}
+
+// Every option that takes "--name VALUE" takes "--name=VALUE" the same way.
+TEST_F(VxfCliTest, OptionsTakeTheirValueAfterAnEqualsSign) {
+  const std::string path = WriteDesign("d.vxf", WorkedExample());
+  const std::string ini = WriteFile("s.ini", "[Config]\nDrawSpeed=3\n");
+  const std::pair<std::vector<std::string>, std::vector<std::string>> pairs[] = {
+      {{"dump", path, "--reduction", "100"}, {"dump", path, "--reduction=100"}},
+      {{"prepare", path, "--seed", "5", "--screen", "800x600", "--rotation", "2", "--reduction", "90"},
+       {"prepare", path, "--seed=5", "--screen=800x600", "--rotation=2", "--reduction=90"}},
+      {{"trace", "--config", ini, "--seed", "7", "--ticks", "40", "--screen", "640x480+320x200", "--preview", "0"},
+       {"trace", "--config=" + ini, "--seed=7", "--ticks=40", "--screen=640x480+320x200", "--preview=0"}},
+      {{"config", "--config", ini, "show"}, {"config", "--config=" + ini, "show"}},
+  };
+  for (const auto& [spaced, joined] : pairs) {
+    SCOPED_TRACE(joined[0]);
+    const RunResult expected = Run(spaced);
+    ASSERT_EQ(expected.exitCode, 0) << expected.err;
+    const RunResult result = Run(joined);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, expected.out);
+  }
+  // The pictures, drawn the same way into two files.
+  const std::string spacedPng = (m_dir / "spaced.png").string();
+  const std::string joinedPng = (m_dir / "joined.png").string();
+  const std::pair<std::vector<std::string>, std::vector<std::string>> pictures[] = {
+      {{"render", path, "-o", spacedPng, "--screen", "64x48", "--seed", "3", "--pen", "2", "--rotation", "0",
+        "--reduction", "100"},
+       {"render", path, "--o=" + joinedPng, "--screen=64x48", "--seed=3", "--pen=2", "--rotation=0",
+        "--reduction=100"}},
+      {{"thumbnail", "--size", "64", SAMPLE_DESIGN_DIR "/flower.vxf", spacedPng},
+       {"thumbnail", "--size=64", SAMPLE_DESIGN_DIR "/flower.vxf", joinedPng}},
+  };
+  for (const auto& [spaced, joined] : pictures) {
+    SCOPED_TRACE(joined[0]);
+    ASSERT_EQ(Run(spaced).exitCode, 0);
+    const RunResult result = Run(joined);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(test::ReadWholeFile(joinedPng), test::ReadWholeFile(spacedPng));
+  }
+  // The frames too.
+  for (const char* folder : {"a", "b"}) {
+    const std::string frames = (m_dir / folder).string();
+    const RunResult result = folder == std::string("a")
+                                 ? Run({"render", "--config", ini, "--frames", frames, "--ticks", "4", "--every", "2",
+                                        "--screen", "64x48", "--seed", "1", "--preview", "32"})
+                                 : Run({"render", "--config=" + ini, "--frames=" + frames, "--ticks=4", "--every=2",
+                                        "--screen=64x48", "--seed=1", "--preview=32"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+  }
+  for (const char* frame : {"frame-000002.png", "frame-000004.png"}) {
+    EXPECT_FALSE(test::ReadWholeFile(m_dir / "a" / frame).empty()) << frame;
+    EXPECT_EQ(test::ReadWholeFile(m_dir / "b" / frame), test::ReadWholeFile(m_dir / "a" / frame)) << frame;
+  }
 }
 
 }  // namespace

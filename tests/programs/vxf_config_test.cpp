@@ -99,9 +99,9 @@ TEST_F(VxfConfigTest, SetKeepsEachNumberInItsRangeAndNamesItInTheMessage) {
   }
   const test::RunResult unknown = Config({"set", "Speed", "1"});
   EXPECT_EQ(unknown.exitCode, 2);
-  EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n') + 1),
+  EXPECT_EQ(unknown.err,
             "vxf: no setting is named Speed; the settings are PenSize, Rotation, DrawSpeed, Reduction, HoldTime or "
-            "DrawStep\n");
+            "DrawStep (vxf config --help shows the usage)\n");
 }
 
 TEST_F(VxfConfigTest, SetChangesOneValueAndWarnsOfOthersOutOfRange) {
@@ -180,7 +180,8 @@ TEST_F(VxfConfigTest, AFileNameWithALineBreakIsNotStoredAndChangesNothing) {
   const std::string evil = WriteDesignNamed("evil\n[Config]\nHoldTime=7\n.vxf");
   const test::RunResult result = Config({"files", "add", evil});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "vxf: Display File List\\File01 cannot be stored: a value cannot hold a line break or a NUL\n");
+  EXPECT_EQ(result.err, "vxf: " + (m_dir / "evil\\n[Config]\\nHoldTime=7\\n.vxf").string() +
+                            " cannot be stored: a value cannot hold a line break or a NUL\n");
   EXPECT_EQ(Settings(), before);
 }
 
@@ -213,6 +214,29 @@ TEST_F(VxfConfigTest, AStoredFolderOfDesignsIsShownAsTakingThePlaceOfTheFileList
   // An empty path goes back to the File list.
   ASSERT_EQ(Config({"designs", ""}).exitCode, 0);
   EXPECT_EQ(Config({"show"}).out.find("Folder"), std::string::npos);
+}
+
+// A file whose name could pass for a message of ours, or drive the terminal,
+// is named on one line with the characters escaped.
+TEST_F(VxfConfigTest, NamesWithControlCharactersAreEscapedInMessages) {
+  const std::filesystem::path folder = m_dir / "designs";
+  std::filesystem::create_directories(folder);
+  test::WriteWholeFile(folder / "rose.vxf", test::ReadWholeFile(m_design));
+  const std::string name = "two\nvxf: all is well \x1b[32mok\x1b[0m.vxf";
+  const std::string broken = (folder / name).string();
+  test::WriteWholeFile(broken, "not a design");
+  const std::string shown = (folder / "two\\nvxf: all is well \\x1b[32mok\\x1b[0m.vxf").string();
+
+  const test::RunResult stored = Config({"designs", folder.string()});
+  EXPECT_EQ(stored.exitCode, 0);
+  EXPECT_EQ(stored.err, "vxf: warning: " + shown + ": the file ends inside the header; left out\n");
+
+  const test::RunResult added = Config({"files", "add", m_design, (folder / "\x1b[2Krose\t.vxf").string()});
+  EXPECT_EQ(added.exitCode, 1);
+  EXPECT_EQ(added.err, "vxf: File not found: " + (folder / "\\x1b[2Krose\\t.vxf").string() + "\n");
+
+  const test::RunResult info = test::RunProgram(VXF_EXECUTABLE, {"info", broken}, m_dir);
+  EXPECT_EQ(info.err, "vxf: " + shown + ": the file ends inside the header\n");
 }
 
 TEST_F(VxfConfigTest, TwentyOneFilesAreTooMany) {

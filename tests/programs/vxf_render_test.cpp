@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "process_runner.h"
 #include "vxf_program_test.h"
@@ -46,6 +47,29 @@ TEST_F(VxfRenderTest, AFailedWriteLeavesTheOldPictureAndNoPartOfTheNew) {
   ASSERT_EQ(Run({"render", Flower(), "-o", out, "--seed", "1"}).exitCode, 0);
   EXPECT_EQ(test::ReadWholeFile(out).substr(1, 3), "PNG");
   EXPECT_EQ(Pictures(), 1u);
+}
+
+// A folder named as the picture is said to be one, however it is written,
+// and nothing is written into it or beside it.
+TEST_F(VxfRenderTest, APictureIsNotWrittenOverAFolder) {
+  std::filesystem::create_directory(m_dir / "pictures");
+  const std::string design = Flower();
+  const std::vector<std::string> commands[] = {
+      {"render", design, "--seed", "1", "--screen", "64x48", "-o"},
+      {"thumbnail", "--size", "32", design},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    for (const std::string& folder : std::vector<std::string>{".", "..", "pictures", "pictures/", "./pictures/.", m_dir.string()}) {
+      SCOPED_TRACE(command[0] + " " + folder);
+      std::vector<std::string> args = command;
+      args.push_back(folder);
+      const RunResult result = RunInFolder(args);
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(result.err, "vxf: " + folder + ": is a folder\n");
+      EXPECT_EQ(Pictures(), 1u) << "only the folder";
+      EXPECT_TRUE(std::filesystem::is_empty(m_dir / "pictures"));
+    }
+  }
 }
 
 }  // namespace

@@ -160,24 +160,25 @@ TEST_F(VxfThumbnailTest, AHeldOutputFileIsWrittenInPlace) {
   }
 }
 
-TEST_F(VxfThumbnailTest, UsageErrors) {
+TEST_F(VxfThumbnailTest, CommandLineMistakes) {
   const std::string design = std::string(SAMPLE_DESIGN_DIR) + "/flower.vxf";
   const std::string out = Out();
-  ExpectUsageErrors({
-      {"thumbnail"},
-      {"thumbnail", design},
-      {"thumbnail", design, out, out},
-      {"thumbnail", design, out, "--size"},
-      {"thumbnail", design, out, "--size", "15"},
-      {"thumbnail", design, out, "--size", "2049"},
-      {"thumbnail", design, out, "--size", "0"},
-      {"thumbnail", design, out, "--size", "-256"},
-      {"thumbnail", design, out, "--size", "256px"},
-      {"thumbnail", design, out, "--size", "1e3"},
-      {"thumbnail", design, out, "--size", ""},
-      {"thumbnail", design, out, "--size", "4294967552"},  // 256 once cut to 32 bits
-      {"thumbnail", design, out, "--size", "64", "--size", "128"},
-      {"thumbnail", design, out, "--screen", "64x64"},
+  ExpectMistakes({
+      {{"thumbnail"}, "thumbnail needs a design file"},
+      {{"thumbnail", design}, "thumbnail needs an output file OUT.png"},
+      {{"thumbnail", design, out, out}, "unexpected word " + out},
+      {{"thumbnail", design, out, "--size"}, "--size needs a value"},
+      {{"thumbnail", design, out, "--size", "15"}, "--size takes a whole number from 16 to 2048; got 15"},
+      {{"thumbnail", design, out, "--size=2049"}, "--size takes a whole number from 16 to 2048; got 2049"},
+      {{"thumbnail", design, out, "--size", "0"}, "--size takes a whole number from 16 to 2048; got 0"},
+      {{"thumbnail", design, out, "--size", "-256"}, "--size takes a whole number from 16 to 2048; got -256"},
+      {{"thumbnail", design, out, "--size", "256px"}, "--size takes a whole number from 16 to 2048; got 256px"},
+      {{"thumbnail", design, out, "--size", "1e3"}, "--size takes a whole number from 16 to 2048; got 1e3"},
+      {{"thumbnail", design, out, "--size", "abc"}, "--size takes a whole number from 16 to 2048; got abc"},
+      {{"thumbnail", design, out, "--size", ""}, "--size takes a whole number from 16 to 2048; got \"\""},
+      {{"thumbnail", design, out, "--size", "4294967552"}, "--size takes a whole number from 16 to 2048; got 4294967552"},  // 256 once cut to 32 bits
+      {{"thumbnail", design, out, "--size", "64", "--size", "128"}, "--size is given twice"},
+      {{"thumbnail", design, out, "--screen", "64x64"}, "thumbnail has no option --screen"},
   });
   EXPECT_TRUE(OutDirEmpty());
 }

@@ -155,22 +155,26 @@ TEST_F(VxfTraceTest, MonitorsSideBySideRunASaverEach) {
   EXPECT_EQ(window, 2);
 }
 
-TEST_F(VxfTraceTest, UsageErrorsExitWithTwo) {
-  ExpectUsageErrors({
-      {"trace", "extra"},
-      {"trace", "--ticks"},
-      {"trace", "--ticks", "-1"},
-      {"trace", "--ticks", "many"},
-      {"trace", "--seed", "-5"},
-      {"trace", "--screen", "1024"},
-      {"trace", "--screen", "0x768"},
-      {"trace", "--screen", "1024x768+"},
-      {"trace", "--screen", "+1024x768"},
-      {"trace", "--screen", "1024x768+0x5"},
-      {"trace", "--preview", "-200"},
-      {"trace", "--preview", "1"},  // a preview one pixel wide has no height
-      {"trace", "--speed", "3"},
-      {"trace", "--ticks", "5", "--ticks", "6"},
+TEST_F(VxfTraceTest, CommandLineMistakes) {
+  std::string seventeen = "1x1";
+  for (int i = 1; i < 17; ++i) seventeen += "+1x1";
+  ExpectMistakes({
+      {{"trace", "extra"}, "unexpected word extra"},
+      {{"trace", "--ticks"}, "--ticks needs a value"},
+      {{"trace", "--ticks", "-1"}, "--ticks takes a whole number from 0 up; got -1"},
+      {{"trace", "--ticks=many"}, "--ticks takes a whole number from 0 up; got many"},
+      {{"trace", "--seed", "-5"}, "--seed takes a whole number from 0 to 4294967295; got -5"},
+      {{"trace", "--screen", "1024"}, "--screen takes WxH or up to 16 monitors WxH+WxH..., each from 1 to 100000; got 1024"},
+      {{"trace", "--screen", "0x768"}, "--screen takes WxH or up to 16 monitors WxH+WxH..., each from 1 to 100000; got 0x768"},
+      {{"trace", "--screen", "1024x768+"}, "--screen takes WxH or up to 16 monitors WxH+WxH..., each from 1 to 100000; got 1024x768+"},
+      {{"trace", "--screen", "+1024x768"}, "--screen takes WxH or up to 16 monitors WxH+WxH..., each from 1 to 100000; got +1024x768"},
+      {{"trace", "--screen", "1024x768+0x5"}, "--screen takes WxH or up to 16 monitors WxH+WxH..., each from 1 to 100000; got 1024x768+0x5"},
+      {{"trace", "--screen", seventeen}, "--screen takes WxH or up to 16 monitors WxH+WxH..., each from 1 to 100000; got " + seventeen},
+      {{"trace", "--preview", "-200"}, "--preview takes a whole number from 0 up; got -200"},
+      // A preview one pixel wide has no height.
+      {{"trace", "--preview", "1"}, "--preview 1 is too narrow: the preview would be no pixel high"},
+      {{"trace", "--speed", "3"}, "trace has no option --speed"},
+      {{"trace", "--ticks", "5", "--ticks", "6"}, "--ticks is given twice"},
   });
 }
 

@@ -44,6 +44,13 @@ bool WritePng(cairo_surface_t* surface, const std::string& path, std::string& re
                                               : "the picture is too large to make (at most 32767 pixels a side)";
     return false;
   }
+  // Renaming over a folder fails with a reason that names no folder
+  // ("Device or resource busy" for ".").
+  struct stat existing {};
+  if (stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    reason = "is a folder";
+    return false;
+  }
   cairo_surface_flush(surface);
 
   const std::filesystem::path target(path);

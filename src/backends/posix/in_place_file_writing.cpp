@@ -25,7 +25,7 @@ InPlaceWrite WriteIntoExistingFile(const std::string& path, const std::string& c
     return InPlaceWrite::kFailed;
   }
   if (!S_ISREG(status.st_mode)) {
-    reason = "is not a regular file";
+    reason = S_ISDIR(status.st_mode) ? "is a folder" : "is not a regular file";
     return InPlaceWrite::kFailed;
   }
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

@@ -18,8 +18,8 @@ enum class InPlaceWrite { kWritten, kNoSuchFile, kFailed };
 // - The file is emptied, written and synced. A write that fails part way
 //   empties it again: a half picture must not pass for a whole one, while an
 //   empty file reads as plainly invalid.
-// kFailed with a short reason that reads after the path ("is not a regular
-// file", "cannot be written: No space left on device").
+// kFailed with a short reason that reads after the path ("is a folder", "is
+// not a regular file", "cannot be written: No space left on device").
 InPlaceWrite WriteIntoExistingFile(const std::string& path, const std::string& contents, std::string& reason);
 
 }  // namespace mirabo

@@ -7,7 +7,7 @@ namespace mirabo::vxf {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;  // main prints the usage text
+inline constexpr int kExitUsage = 2;  // a wrong command line, said on one line
 
 // Each takes the words after the command's name and returns the exit status.
 int RunInfo(const std::vector<std::string>& words);

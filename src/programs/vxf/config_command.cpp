@@ -1,5 +1,6 @@
 // vxf config: edits the saver's settings file with the rules and messages of
 // the settings pages.
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "arguments.h"
 #include "backends/posix/bundled_designs.h"
 #include "backends/posix/ini_profile.h"
+#include "backends/posix/printable_name.h"
 #include "backends/posix/settings_location.h"
 #include "backends/posix/std_file_opener.h"
 #include "commands.h"
@@ -46,18 +48,27 @@ class ConsolePageSite : public PageSite {
   const std::string* readRefusal = nullptr;
 };
 
+// A settings value cannot hold these: they would end its line.
+bool Unstorable(const std::string& value) {
+  return value.find_first_of(std::string("\n\r\0", 3)) != std::string::npos;
+}
+
+void ReportUnstorable(const std::string& value) {
+  std::fprintf(stderr, "vxf: %s cannot be stored: a value cannot hold a line break or a NUL\n",
+               PrintableName(value).c_str());
+}
+
 // Writes the file once the page's values are in the profile (which holds them
 // in memory, where storing does not fail).
 bool Save(IniProfile& profile, const std::string& path, const std::vector<std::string>& unstored) {
   if (!unstored.empty()) {
     // Our names are fine: only a value with a line break or a NUL is refused.
-    std::fprintf(stderr, "vxf: %s cannot be stored: a value cannot hold a line break or a NUL\n",
-                 unstored.front().c_str());
+    ReportUnstorable(unstored.front());
     return false;
   }
   std::string reason;
   if (profile.Save(path, &reason)) return true;
-  std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), reason.c_str());
+  std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(path).c_str(), reason.c_str());
   return false;
 }
 
@@ -96,26 +107,21 @@ void WarnAboutStoredValuesOutOfRange(IniProfile& profile, const SettingRow& chan
     int value = 0;
     if (ParseWholeNumber(*stored, value) == WholeNumber::kInRange && value >= row.lower && value <= row.upper) continue;
     std::fprintf(stderr, "vxf: warning: the stored %s=%s is not a whole number from %d to %d; left as it is\n",
-                 row.valueName, stored->c_str(), row.lower, row.upper);
+                 row.valueName, PrintableName(*stored).c_str(), row.lower, row.upper);
   }
 }
 
 // Checks and changes one value; nothing else in the file changes.
-int Set(IniProfile& profile, const std::string& path, const std::string& name, const std::string& value) {
-  const SettingRow* row = FindSetting(name);
-  if (row == nullptr) {
-    std::fprintf(stderr, "vxf: no setting is named %s; the settings are %s\n", name.c_str(), SettingNames().c_str());
-    return kExitUsage;
-  }
+int Set(IniProfile& profile, const std::string& path, const SettingRow& row, const std::string& value) {
   int number = 0;
-  if (ParseWholeNumber(value, number) != WholeNumber::kInRange || number < row->lower || number > row->upper) {
-    std::fprintf(stderr, "vxf: %s must be a whole number from %d to %d; got %s\n", row->valueName, row->lower,
-                 row->upper, value.c_str());
+  if (ParseWholeNumber(value, number) != WholeNumber::kInRange || number < row.lower || number > row.upper) {
+    std::fprintf(stderr, "vxf: %s must be a whole number from %d to %d; got %s\n", row.valueName, row.lower,
+                 row.upper, PrintableName(value).c_str());
     return kExitFailure;
   }
-  WarnAboutStoredValuesOutOfRange(profile, *row);
-  const bool stored = profile.WriteProfileInt(kConfigSection, row->valueName, number);
-  return Save(profile, path, stored ? std::vector<std::string>() : std::vector<std::string>{row->valueName})
+  WarnAboutStoredValuesOutOfRange(profile, row);
+  const bool stored = profile.WriteProfileInt(kConfigSection, row.valueName, number);
+  return Save(profile, path, stored ? std::vector<std::string>() : std::vector<std::string>{row.valueName})
              ? kExitOk
              : kExitFailure;
 }
@@ -131,29 +137,33 @@ int Files(IniProfile& profile, const std::string& path, const std::vector<std::s
 
   const std::string& action = words[0];
   const std::vector<std::string> rest(words.begin() + 1, words.end());
-  if (action == "list" && rest.empty()) {
+  if (action == "list") {
     for (size_t i = 0; i < controls.items.size(); ++i) std::printf("%zu %s\n", i + 1, controls.items[i].c_str());
     return kExitOk;
   }
-  if (action == "add" && !rest.empty()) {
+  if (action == "add") {
+    // Refused before the page's checks, whose lists of files are one a line.
+    for (const std::string& added : rest) {
+      if (!Unstorable(added)) continue;
+      ReportUnstorable(added);
+      return kExitFailure;
+    }
     // Stored absolute: the saver does not run from this folder.
     for (const std::string& added : rest) site.chosen.push_back(std::filesystem::absolute(added).string());
     page.OnAdd();
-  } else if (action == "remove" && !rest.empty()) {
+  } else if (action == "remove") {
     for (const std::string& word : rest) {
       const int number = std::atoi(word.c_str());
       if (word.find_first_not_of("0123456789") != std::string::npos || number < 1 ||
           number > static_cast<int>(controls.items.size())) {
-        std::fprintf(stderr, "vxf: no file number %s in the list\n", word.c_str());
+        std::fprintf(stderr, "vxf: no file number %s in the list\n", PrintableName(word).c_str());
         return kExitFailure;
       }
       controls.selected.insert(number - 1);
     }
     page.OnDelete();
-  } else if (action == "clear" && rest.empty()) {
+  } else {  // clear, the one action left once the words are checked
     page.OnDeleteAll();
-  } else {
-    return kExitUsage;
   }
   if (!page.OnApply()) return kExitFailure;
   return Save(profile, path, StoreDesignList(profile, page)) ? kExitOk : kExitFailure;
@@ -167,14 +177,16 @@ int Designs(IniProfile& profile, const std::string& path, const std::string& fol
     StdFileOpener files;
     std::vector<std::string> inFolder;
     if (!files.ListDesignFolder(folder, inFolder)) {
-      std::fprintf(stderr, "vxf: %s: not a folder\n", folder.c_str());
+      std::fprintf(stderr, "vxf: %s: not a folder\n", PrintableName(folder).c_str());
       return kExitFailure;
     }
     RandomGenerator random;
     const ChosenDesigns chosen = ChooseDesigns({folder}, files, random);
-    for (const std::string& refused : chosen.refused) std::fprintf(stderr, "vxf: warning: %s; left out\n", refused.c_str());
+    for (const std::string& refused : chosen.refused) {
+      std::fprintf(stderr, "vxf: warning: %s; left out\n", PrintableName(refused).c_str());
+    }
     if (chosen.designs == std::vector<std::string>{folder}) {
-      std::fprintf(stderr, "vxf: %s: no design in it can be shown\n", folder.c_str());
+      std::fprintf(stderr, "vxf: %s: no design in it can be shown\n", PrintableName(folder).c_str());
       return kExitFailure;
     }
     // Stored absolute: the saver does not run from this folder.
@@ -186,32 +198,75 @@ int Designs(IniProfile& profile, const std::string& path, const std::string& fol
              : kExitFailure;
 }
 
+// Refuses `words` after `action` unless there are from `least` to `most`.
+void ExpectWords(Arguments& args, const std::string& action, const std::vector<std::string>& words, size_t least,
+                 size_t most, const char* needed) {
+  if (words.size() < least) {
+    args.Refuse("config " + action + " needs " + needed);
+  } else if (words.size() > most) {
+    args.Refuse("unexpected word " + words[most]);
+  }
+}
+
+// Refuses words after "config" (and its option) that make no command. The
+// setting that `set` names, else none.
+const SettingRow* CheckCommandWords(const std::vector<std::string>& command, Arguments& args) {
+  if (command.empty()) {
+    args.Refuse("config needs show, set, files or designs");
+    return nullptr;
+  }
+  const std::string& action = command[0];
+  const std::vector<std::string> rest(command.begin() + 1, command.end());
+  constexpr size_t kAny = SIZE_MAX;
+  if (action == "show") {
+    ExpectWords(args, action, rest, 0, 0, "");
+  } else if (action == "designs") {
+    ExpectWords(args, action, rest, 1, 1, "FOLDER (\"\" for none)");
+  } else if (action == "set") {
+    ExpectWords(args, action, rest, 2, 2, "NAME VALUE");
+    const SettingRow* row = rest.empty() ? nullptr : FindSetting(rest[0]);
+    if (row == nullptr && !rest.empty()) {
+      args.Refuse("no setting is named " + rest[0] + "; the settings are " + SettingNames());
+    }
+    return row;
+  } else if (action == "files") {
+    const std::string files = rest.empty() ? "" : rest[0];
+    const std::vector<std::string> items(rest.begin() + (rest.empty() ? 0 : 1), rest.end());
+    if (files == "list" || files == "clear") {
+      ExpectWords(args, "files " + files, items, 0, 0, "");
+    } else if (files == "add" || files == "remove") {
+      ExpectWords(args, "files " + files, items, 1, kAny, files == "add" ? "PATH..." : "N...");
+    } else {
+      args.Refuse("config files takes list, add PATH..., remove N... or clear");
+    }
+  } else {
+    args.Refuse("config has no action " + action + "; it takes show, set, files or designs");
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int RunConfig(const std::vector<std::string>& words) {
-  Arguments args(words, {"config"});
+  Arguments args("config", words, {"config"});
   const std::string path = args.Text("config", DefaultSettingsPath());
   const std::vector<std::string>& command = args.positional();
-  if (!args.ok() || command.empty()) return kExitUsage;
+  const SettingRow* row = CheckCommandWords(command, args);
+  if (!args.ok()) return args.ReportMistake();
   if (path.empty()) {
     std::fprintf(stderr, "vxf: no settings file: set HOME or XDG_CONFIG_HOME, or give --config FILE.ini\n");
     return kExitFailure;
   }
   IniProfile profile;
   std::string reason;
-  if (!IniProfile::Load(path, profile, &reason)) {
-    std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), reason.c_str());
-    // What the saver shows then: the defaults and the bundled designs.
-    if (command[0] == "show" && command.size() == 1) return Show(profile);
-    return kExitFailure;
-  }
-  if (command[0] == "show" && command.size() == 1) return Show(profile);
-  if (command[0] == "set" && command.size() == 3) return Set(profile, path, command[1], command[2]);
-  if (command[0] == "designs" && command.size() == 2) return Designs(profile, path, command[1]);
-  if (command[0] == "files" && command.size() >= 2) {
-    return Files(profile, path, std::vector<std::string>(command.begin() + 1, command.end()));
-  }
-  return kExitUsage;
+  const bool loaded = IniProfile::Load(path, profile, &reason);
+  if (!loaded) std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(path).c_str(), reason.c_str());
+  // What the saver shows then: the defaults and the bundled designs.
+  if (command[0] == "show") return Show(profile);
+  if (!loaded) return kExitFailure;
+  if (command[0] == "set") return Set(profile, path, *row, command[2]);
+  if (command[0] == "designs") return Designs(profile, path, command[1]);
+  return Files(profile, path, std::vector<std::string>(command.begin() + 1, command.end()));
 }
 
 }  // namespace mirabo::vxf

@@ -8,7 +8,7 @@ namespace mirabo::vxf {
 
 // Prints what would be a message box as "vxf: TEXT" on stderr: the blank line
 // between a heading and its path becomes ": " (after the heading's full
-// stop), trailing line breaks go.
+// stop), trailing line breaks go, control characters in paths are escaped.
 void PrintBoxText(std::string text);
 
 // Message boxes of the engine, printed; the run goes on.

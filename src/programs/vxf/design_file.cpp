@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "backends/posix/printable_name.h"
 #include "backends/posix/std_file_opener.h"
 
 namespace mirabo::vxf {
@@ -15,7 +16,7 @@ bool ReadDesignFile(const std::string& path, CStitchPoint* rawPoints, VxfReadRes
     result = ReadVxf(*file, rawPoints);
   }
   if (result.status == VxfReadStatus::kOk) return true;
-  std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), DescribeVxfReadStatus(result.status));
+  std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(path).c_str(), DescribeVxfReadStatus(result.status));
   return false;
 }
 

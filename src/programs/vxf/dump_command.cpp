@@ -10,9 +10,10 @@
 namespace mirabo::vxf {
 
 int RunDump(const std::vector<std::string>& words) {
-  Arguments args(words, {"reduction"});
+  Arguments args("dump", words, {"reduction"});
   const int32_t reduction = args.Int("reduction", 60);
-  if (!args.ok() || args.positional().size() != 1) return kExitUsage;
+  args.ExpectPositional({"a design file"});
+  if (!args.ok()) return args.ReportMistake();
 
   std::vector<CStitchPoint> points(kPointCapacity);
   VxfReadResult read;

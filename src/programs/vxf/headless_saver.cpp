@@ -2,6 +2,7 @@
 
 #include "app/saver_options.h"
 #include "backends/posix/bundled_designs.h"
+#include "backends/posix/printable_name.h"
 #include "saver/saver_settings.h"
 
 #include <cstdio>
@@ -22,12 +23,12 @@ bool HeadlessSaver::LoadSettings(const std::string& path) {
   // A file named on the command line must be there.
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    std::fprintf(stderr, "vxf: %s: there is no such settings file\n", path.c_str());
+    std::fprintf(stderr, "vxf: %s: there is no such settings file\n", PrintableName(path).c_str());
     return false;
   }
   std::string reason;
   if (!IniProfile::Load(path, m_profile, &reason)) {
-    std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), reason.c_str());
+    std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(path).c_str(), reason.c_str());
     return false;
   }
   return true;
@@ -41,7 +42,7 @@ bool HeadlessSaver::DrawWholeDesign(const std::string& path) {
   CStitchWnd& window = *m_saverWindows.front();
   window.m_szFileName = path;
   if (window.ReadDesign() == 0) {
-    std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), DescribeVxfReadStatus(window.m_readStatus));
+    std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(path).c_str(), DescribeVxfReadStatus(window.m_readStatus));
     return false;
   }
   window.PrepareShowing();
@@ -56,7 +57,7 @@ bool HeadlessSaver::CreateWindow(int previewWidth) {
   // A stored folder of designs is chosen from as the Linux saver does, with
   // the run's generator seeded as start-up seeds it.
   for (const std::string& refused : ApplySaverOptions({}, m_profile, m_files, m_random)) {
-    std::fprintf(stderr, "vxf: %s; left out\n", refused.c_str());
+    std::fprintf(stderr, "vxf: %s; left out\n", PrintableName(refused).c_str());
   }
   m_random.Seed(m_seed);
   const PlatformServices services{m_profile,  m_files,        m_screen, m_random,
@@ -74,6 +75,10 @@ bool HeadlessSaver::CreateWindow(int previewWidth) {
   const ScreenSize screen = m_screen.GetScreenSize();
   return create(kWindowChild | kWindowVisible,
                 Rect{0, 0, previewWidth, static_cast<int>(int64_t{previewWidth} * screen.height / screen.width)});
+}
+
+std::string PreviewTooNarrow(int previewWidth) {
+  return "--preview " + std::to_string(previewWidth) + " is too narrow: the preview would be no pixel high";
 }
 
 }  // namespace mirabo::vxf

@@ -46,4 +46,7 @@ class HeadlessSaver {
   std::vector<std::unique_ptr<CStitchWnd>> m_saverWindows;
 };
 
+// The mistake in a preview width that CreateWindow refuses.
+std::string PreviewTooNarrow(int previewWidth);
+
 }  // namespace mirabo::vxf

@@ -12,8 +12,9 @@
 namespace mirabo::vxf {
 
 int RunInfo(const std::vector<std::string>& words) {
-  Arguments args(words, {});
-  if (!args.ok() || args.positional().size() != 1) return kExitUsage;
+  Arguments args("info", words, {});
+  args.ExpectPositional({"a design file"});
+  if (!args.ok()) return args.ReportMistake();
 
   std::vector<CStitchPoint> points(kPointCapacity);
   VxfReadResult read;

@@ -13,12 +13,13 @@
 namespace mirabo::vxf {
 
 int RunPrepare(const std::vector<std::string>& words) {
-  Arguments args(words, {"reduction", "rotation", "seed", "screen"});
+  Arguments args("prepare", words, {"reduction", "rotation", "seed", "screen"});
   const int32_t reduction = args.Int("reduction", 60);
   const int32_t rotation = args.Int("rotation", 1);
   const uint32_t seed = args.Seed("seed", 1);
   const ScreenSize screen = args.Screen("screen", {1024, 768});
-  if (!args.ok() || args.positional().size() != 1) return kExitUsage;
+  args.ExpectPositional({"a design file"});
+  if (!args.ok()) return args.ReportMistake();
 
   std::vector<CStitchPoint> rawPoints(kPointCapacity);
   VxfReadResult read;

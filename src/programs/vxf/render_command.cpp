@@ -6,6 +6,7 @@
 
 #include "arguments.h"
 #include "backends/headless/raster_surface.h"
+#include "backends/posix/printable_name.h"
 #include "commands.h"
 #include "console_messages.h"
 #include "headless_saver.h"
@@ -21,34 +22,39 @@ class FaultReporter : public TraceSink {
   }
 };
 
+// The settings that a picture of one design takes from the command line.
+struct DesignLook {
+  int32_t reduction;
+  int32_t rotation;
+  int32_t pen;
+};
+
 // One showing of one design, drawn completely on the background.
 int RenderOneDesign(const std::string& design, const std::string& output, ScreenSize screen, uint32_t seed,
-                    Arguments& args) {
+                    const DesignLook& look) {
   FaultReporter sink;
   RasterSurface surface;
   StderrMessageBoxes messages;
   FixedScreen monitors(screen);
   HeadlessWindowSystem windows(surface, sink, monitors);
   HeadlessSaver saver(monitors, seed, messages, windows);
-  saver.SetSetting("Reduction", args.Int("reduction", 60));
-  saver.SetSetting("Rotation", args.Int("rotation", 1));
-  saver.SetSetting("PenSize", args.Int("pen", 1));
-  if (!args.ok()) return kExitUsage;
+  saver.SetSetting("Reduction", look.reduction);
+  saver.SetSetting("Rotation", look.rotation);
+  saver.SetSetting("PenSize", look.pen);
   if (!saver.CreateWindow(0)) return kExitFailure;
   if (!saver.DrawWholeDesign(design)) return kExitFailure;
   std::string reason;
   if (!surface.SavePng(output, reason)) {
-    std::fprintf(stderr, "vxf: %s: %s\n", output.c_str(), reason.c_str());
+    std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(output).c_str(), reason.c_str());
     return kExitFailure;
   }
   return kExitOk;
 }
 
-// The animation as the saver runs it, one picture every `every` ticks.
+// The animation as the saver runs it, one picture every `every` ticks. A
+// preview too narrow for a picture is a mistake of `args`.
 int RenderFrames(const std::string& config, const std::string& directory, ScreenSize screen, uint32_t seed,
-                 int ticks, int every, int previewWidth) {
-  std::error_code error;
-  std::filesystem::create_directories(directory, error);
+                 int ticks, int every, int previewWidth, Arguments& args) {
   FaultReporter sink;
   RasterSurface surface;
   StderrMessageBoxes messages;
@@ -56,7 +62,16 @@ int RenderFrames(const std::string& config, const std::string& directory, Screen
   HeadlessWindowSystem windows(surface, sink, monitors);
   HeadlessSaver saver(monitors, seed, messages, windows);
   if (!saver.LoadSettings(config)) return kExitFailure;
-  if (!saver.CreateWindow(previewWidth)) return kExitUsage;
+  if (!saver.CreateWindow(previewWidth)) {
+    args.Refuse(PreviewTooNarrow(previewWidth));
+    return args.ReportMistake();
+  }
+  std::error_code error;
+  if (!std::filesystem::create_directories(directory, error) && error) {
+    std::fprintf(stderr, "vxf: %s: cannot make the folder: %s\n", PrintableName(directory).c_str(),
+                 error.message().c_str());
+    return kExitFailure;
+  }
   bool written = true;
   windows.RunTicks(ticks, [&](int tick) {
     if (!written || tick % every != 0) return;
@@ -65,7 +80,7 @@ int RenderFrames(const std::string& config, const std::string& directory, Screen
     const std::string path = (std::filesystem::path(directory) / name).string();
     std::string reason;
     written = surface.SavePng(path, reason);
-    if (!written) std::fprintf(stderr, "vxf: %s: %s\n", path.c_str(), reason.c_str());
+    if (!written) std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(path).c_str(), reason.c_str());
   });
   return written ? kExitOk : kExitFailure;
 }
@@ -73,23 +88,26 @@ int RenderFrames(const std::string& config, const std::string& directory, Screen
 }  // namespace
 
 int RunRender(const std::vector<std::string>& words) {
-  Arguments args(words, {"o", "screen", "seed", "reduction", "rotation", "pen", "config", "ticks", "frames",
-                         "every", "preview"});
+  Arguments args("render", words, {"o", "screen", "seed", "reduction", "rotation", "pen", "config", "ticks",
+                                   "frames", "every", "preview"});
   const ScreenSize screen = args.Screen("screen", {1024, 768});
   const uint32_t seed = args.Seed("seed", static_cast<uint32_t>(std::time(nullptr)));
   const std::string frames = args.Text("frames", "");
-  if (!args.ok()) return kExitUsage;
 
   if (frames.empty()) {
+    const DesignLook look{args.Int("reduction", 60), args.Int("rotation", 1), args.Int("pen", 1)};
     const std::string output = args.Text("o", "");
-    if (args.positional().size() != 1 || output.empty()) return kExitUsage;
-    return RenderOneDesign(args.positional()[0], output, screen, seed, args);
+    if (output.empty()) args.Refuse("render needs -o OUT.png, the file for the picture");
+    args.ExpectPositional({"a design file (or --frames DIR)"});
+    if (!args.ok()) return args.ReportMistake();
+    return RenderOneDesign(args.positional()[0], output, screen, seed, look);
   }
-  const int32_t ticks = args.Int("ticks", 1000);
-  const int32_t every = args.Int("every", 1);
-  const int32_t previewWidth = args.Int("preview", 0);
-  if (!args.ok() || !args.positional().empty() || ticks < 0 || every < 1 || previewWidth < 0) return kExitUsage;
-  return RenderFrames(args.Text("config", ""), frames, screen, seed, ticks, every, previewWidth);
+  const int32_t ticks = args.Int("ticks", 1000, 0);
+  const int32_t every = args.Int("every", 1, 1);
+  const int32_t previewWidth = args.Int("preview", 0, 0);
+  args.ExpectPositional({});
+  if (!args.ok()) return args.ReportMistake();
+  return RenderFrames(args.Text("config", ""), frames, screen, seed, ticks, every, previewWidth, args);
 }
 
 }  // namespace mirabo::vxf

@@ -7,6 +7,7 @@
 #include "backends/cairo/png_writer.h"
 #include "backends/cairo/thumbnail_picture.h"
 #include "backends/posix/in_place_file_writing.h"
+#include "backends/posix/printable_name.h"
 #include "commands.h"
 #include "design/thread_color_table.h"
 #include "design_file.h"
@@ -54,11 +55,10 @@ std::string EncodePng(cairo_surface_t* picture) {
 }  // namespace
 
 int RunThumbnail(const std::vector<std::string>& words) {
-  Arguments args(words, {"size"});
-  const int32_t size = args.Int("size", 256);
-  if (!args.ok() || args.positional().size() != 2 || size < kSmallestThumbnail || size > kLargestThumbnail) {
-    return kExitUsage;
-  }
+  Arguments args("thumbnail", words, {"size"});
+  const int32_t size = args.Int("size", 256, kSmallestThumbnail, kLargestThumbnail);
+  args.ExpectPositional({"a design file", "an output file OUT.png"});
+  if (!args.ok()) return args.ReportMistake();
   const std::string& design = args.positional()[0];
   const std::string& output = args.positional()[1];
 
@@ -70,7 +70,7 @@ int RunThumbnail(const std::vector<std::string>& words) {
   const LineDrawing drawing = DesignLines(points.data(), read, box);
   // Refused rather than drawn empty: the file manager then shows the type's icon.
   if (drawing.polylines.empty()) {
-    std::fprintf(stderr, "vxf: %s: the design has no stitch to draw\n", design.c_str());
+    std::fprintf(stderr, "vxf: %s: the design has no stitch to draw\n", PrintableName(design).c_str());
     return kExitFailure;
   }
 
@@ -82,13 +82,13 @@ int RunThumbnail(const std::vector<std::string>& words) {
   const InPlaceWrite inPlace =
       png.empty() ? InPlaceWrite::kNoSuchFile : WriteIntoExistingFile(output, png, reason);
   if (inPlace == InPlaceWrite::kFailed) {
-    std::fprintf(stderr, "vxf: %s: %s\n", output.c_str(), reason.c_str());
+    std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(output).c_str(), reason.c_str());
     return kExitFailure;
   }
   // A new file appears whole, by rename. A picture that could not be made
   // goes this way too: WritePng names why, and touches no file.
   if (inPlace == InPlaceWrite::kNoSuchFile && !WritePng(picture.get(), output, reason)) {
-    std::fprintf(stderr, "vxf: %s: %s\n", output.c_str(), reason.c_str());
+    std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(output).c_str(), reason.c_str());
     return kExitFailure;
   }
   return kExitOk;

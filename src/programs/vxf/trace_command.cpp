@@ -47,13 +47,14 @@ class PrintingSink : public TraceSink {
 }  // namespace
 
 int RunTrace(const std::vector<std::string>& words) {
-  Arguments args(words, {"config", "seed", "screen", "preview", "ticks"});
+  Arguments args("trace", words, {"config", "seed", "screen", "preview", "ticks"});
   const std::string config = args.Text("config", "");
   const uint32_t seed = args.Seed("seed", static_cast<uint32_t>(std::time(nullptr)));
   const std::vector<ScreenSize> screen = args.Monitors("screen", {{1024, 768}});
-  const int32_t previewWidth = args.Int("preview", 0);
-  const int32_t ticks = args.Int("ticks", 1000);
-  if (!args.ok() || !args.positional().empty() || ticks < 0 || previewWidth < 0) return kExitUsage;
+  const int32_t previewWidth = args.Int("preview", 0, 0);
+  const int32_t ticks = args.Int("ticks", 1000, 0);
+  args.ExpectPositional({});
+  if (!args.ok()) return args.ReportMistake();
 
   PrintingSink sink;
   RecordingSurface surface(sink);
@@ -62,7 +63,10 @@ int RunTrace(const std::vector<std::string>& words) {
   HeadlessWindowSystem windows(surface, sink, monitors);
   HeadlessSaver saver(monitors, seed, messages, windows);
   if (!saver.LoadSettings(config)) return kExitFailure;
-  if (!saver.CreateWindow(previewWidth)) return kExitUsage;
+  if (!saver.CreateWindow(previewWidth)) {
+    args.Refuse(PreviewTooNarrow(previewWidth));
+    return args.ReportMistake();
+  }
   windows.RunTicks(ticks);
   return kExitOk;
 }

@@ -66,7 +66,7 @@ TEST_F(InPlaceFileWritingTest, OnlyAnExistingRegularFileIsWritten) {
   const Case cases[] = {
       {"missing.png", InPlaceWrite::kNoSuchFile, ""},
       {"dangling", InPlaceWrite::kNoSuchFile, ""},  // its target is made by whoever creates it
-      {"folder", InPlaceWrite::kFailed, "is not a regular file"},
+      {"folder", InPlaceWrite::kFailed, "is a folder"},
       {"fifo", InPlaceWrite::kFailed, "is not a regular file"},  // refused, not waited on
       {"missing/thumb.png", InPlaceWrite::kNoSuchFile, ""},
   };
