@@ -76,19 +76,66 @@ parent_destroy
 check "the saver ends with the window" saver_wait_exit 2
 parent_stop
 
-begin_case "/p with a window that does not exist ends quietly"
-saver_start /p 12345
-check "the saver ends at once with status 0" saver_wait_exit 2
+# saver_said LINE: the saver ended at once with status 1, that line its only output.
+saver_said() {
+  saver_ended_with 1 || return 1
+  [[ $(wc -l <"$SAVER_LOG") == 1 && $(<"$SAVER_LOG") == "$1" ]] || {
+    echo "the saver said: $(<"$SAVER_LOG")" >&2
+    return 1
+  }
+}
 
-begin_case "ids no X window can have end quietly, not in the root window cut to 32 bits"
+begin_case "an id that names no window, or no id at all, is said so on one line"
+# ARGUMENTS|XSCREENSAVER_WINDOW|what the saver says (the arguments split on spaces)
+while IFS='|' read -r arguments daemon_window expected; do
+  if [[ -n $daemon_window ]]; then
+    # shellcheck disable=SC2086 # the arguments are split on purpose
+    XSCREENSAVER_WINDOW=$daemon_window saver_start $arguments
+  else
+    # shellcheck disable=SC2086
+    saver_start $arguments
+  fi
+  check "'$arguments' with XSCREENSAVER_WINDOW='$daemon_window': $expected" saver_said "mirabokun: $expected"
+done <<'CASES'
+/p 12345||no window has the id 12345
+-window-id 12345||no window has the id 12345
+--window-id 0x3039||no window has the id 0x3039
+-root|12345|no window has the id 12345 (XSCREENSAVER_WINDOW)
+|0x3039|no window has the id 0x3039 (XSCREENSAVER_WINDOW)
+/p abc||abc is not a window id (/p takes the decimal id of an X window)
+/p 0x3039||0x3039 is not a window id (/p takes the decimal id of an X window)
+-window-id 12a||12a is not a window id (-window-id takes the id of an X window, decimal or 0x...)
+-window-id 0||0 is not a window id (-window-id takes the id of an X window, decimal or 0x...)
+-root|abc|abc (XSCREENSAVER_WINDOW) is not a window id
+/p||/p needs a window id
+-window-id||-window-id needs a window id
+CASES
+
+begin_case "ids no X window can have are no window ids, not the root window cut to 32 bits"
 root_id=$(timeout 5 xwininfo -root | awk '/Window id:/ { print $4 }')
 beyond=$((0x100000000 + root_id))
-for arguments in "/p $beyond" "-window-id $beyond" "-window-id $(printf '0x%x' "$beyond")"; do
-  # shellcheck disable=SC2086 # the arguments are split on purpose
-  saver_start $arguments
-  check "'$arguments' ends at once with status 0" saver_wait_exit 2
+beyond_hex=$(printf '0x%x' "$beyond")
+saver_start /p "$beyond"
+check "/p $beyond" saver_said "mirabokun: $beyond is not a window id (/p takes the decimal id of an X window)"
+for id in "$beyond" "$beyond_hex"; do
+  saver_start -window-id "$id"
+  check "-window-id $id" saver_said "mirabokun: $id is not a window id (-window-id takes the id of an X window, decimal or 0x...)"
 done
 XSCREENSAVER_WINDOW=$beyond saver_start -root
-check "XSCREENSAVER_WINDOW=$beyond with -root does not draw into that id" saver_wait_exit 2
+check "XSCREENSAVER_WINDOW=$beyond with -root does not draw into that id" \
+  saver_said "mirabokun: $beyond (XSCREENSAVER_WINDOW) is not a window id"
+
+begin_case "file names with control characters are escaped on stderr"
+designs="$TEST_DIR/designs"
+mkdir -p "$designs"
+cp "$ROSETTE" "$designs/rosette.vxf"
+# A name whose line break could make a line pass for one of ours, with an escape
+# sequence that would colour the terminal.
+printf 'not a design' >"$designs/"$'two\nmirabokun: all is well \e[32mok\e[0m.vxf'
+saver_start /p 12345 --designs "$designs"
+check "the saver ends with status 1" saver_ended_with 1
+expected="mirabokun: $designs/two\\nmirabokun: all is well \\x1b[32mok\\x1b[0m.vxf: the file ends inside the header; left out
+mirabokun: no window has the id 12345"
+check "one escaped line for the file, one for the window" test "$(<"$SAVER_LOG")" == "$expected"
 
 harness_finish

@@ -16,7 +16,7 @@ namespace mirabo {
 // The daemon's options are taken with one dash or two ("--root", as the
 // daemon passes "-root" on). Window ids are decimal or 0x-hexadecimal. Any
 // other command line is passed on unchanged, and so is an id, given or in the
-// variable, that names no window (the program then ends quietly).
+// variable, that names no window (the program then says so and ends).
 std::vector<std::string> MapXScreensaverArguments(const std::vector<std::string>& arguments,
                                                   const char* xscreensaverWindow, uint64_t rootWindow);
 

@@ -13,6 +13,7 @@
 #include "app/viewer_arguments.h"
 #include "backends/posix/bundled_designs.h"
 #include "backends/posix/ini_profile.h"
+#include "backends/posix/printable_name.h"
 #include "backends/posix/settings_location.h"
 #include "backends/posix/std_file_opener.h"
 #include "backends/posix/termination_signals.h"
@@ -23,6 +24,7 @@
 #include "backends/x11/xscreensaver_arguments.h"
 #include "mirabo_version.h"
 #include "platform/random_generator.h"
+#include "preview_window_check.h"
 #include "saver/saver_settings.h"
 
 namespace {
@@ -79,7 +81,7 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   mirabo::SaverOptions options;
   std::string error;
   if (!mirabo::ParseSaverOptions(given, options, error)) {
-    std::fprintf(stderr, "mirabokun: %s\n", error.c_str());
+    std::fprintf(stderr, "mirabokun: %s\n", mirabo::PrintableName(error).c_str());
     return 2;
   }
   // --window FILE...: the files are this run's designs, as with --designs.
@@ -87,7 +89,7 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   mirabo::ViewerArguments viewerArguments;
   if (viewer) {
     if (!mirabo::ParseViewerArguments({options.rest.begin() + 1, options.rest.end()}, viewerArguments, error)) {
-      std::fprintf(stderr, "mirabokun: %s\n", error.c_str());
+      std::fprintf(stderr, "mirabokun: %s\n", mirabo::PrintableName(error).c_str());
       return 2;
     }
     options.designs.insert(options.designs.end(), viewerArguments.files.begin(), viewerArguments.files.end());
@@ -97,7 +99,8 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
     const std::string& argument = options.rest[i];
     const bool isOption = i == 0 || argument.empty() || argument[0] == '-' || argument[0] == '/';
     if (!isOption || IsKnownOption(argument)) continue;
-    std::fprintf(stderr, "mirabokun: unknown option %s (mirabokun --help lists them)\n", argument.c_str());
+    std::fprintf(stderr, "mirabokun: unknown option %s (mirabokun --help lists them)\n",
+                 mirabo::PrintableName(argument).c_str());
     return 2;
   }
 
@@ -115,10 +118,11 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   std::string reason;
   if (!mirabo::IniProfile::Load(settingsPath, profile, &reason)) {
     std::fprintf(stderr, "mirabokun: %s: %s; the default settings and the bundled designs are shown\n",
-                 settingsPath.c_str(), reason.c_str());
+                 mirabo::PrintableName(settingsPath).c_str(), reason.c_str());
   }
+  const char* daemonWindow = std::getenv("XSCREENSAVER_WINDOW");
   const std::vector<std::string> arguments =
-      mirabo::MapXScreensaverArguments(options.rest, std::getenv("XSCREENSAVER_WINDOW"), connection.Root());
+      mirabo::MapXScreensaverArguments(options.rest, daemonWindow, connection.Root());
   // The daemon starts one saver a monitor, all in the same second: the window
   // each draws into sets it apart.
   const uint64_t seedWindow = arguments.size() == 2 && arguments[0] == "/p"
@@ -129,7 +133,7 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   // The run's generator, seeded as start-up seeds it, chooses from a folder.
   random.Seed(mirabo::StartSeed(static_cast<uint64_t>(std::time(nullptr)), seedWindow));
   for (const std::string& refused : mirabo::ApplySaverOptions(options, profile, files, random)) {
-    std::fprintf(stderr, "mirabokun: %s; left out\n", refused.c_str());
+    std::fprintf(stderr, "mirabokun: %s; left out\n", mirabo::PrintableName(refused).c_str());
   }
   mirabo::X11WindowSystem windows(connection);
   windows.StopWhenReadable(stopDescriptor);
@@ -143,12 +147,23 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   mirabo::UnusableDesignsPolicy unusable;
   unusable.messageInGivenWindow = true;
   unusable.reportLine = [](const std::string& line) { std::fprintf(stderr, "mirabokun: %s\n", line.c_str()); };
+  unusable.showPath = [](const std::string& path) { return mirabo::PrintableName(path); };
   mirabo::CSaverApp app(services, shell, seedWindow, unusable);
   if (viewer) {
     // A file manager that opened a design hears that it could not be shown.
     if (!app.InitViewer(viewerArguments.width, viewerArguments.height)) return 1;
     windows.Run();
     return 0;
+  }
+  // Start-up ends quietly without the window it is to fill: say why.
+  const std::string noWindow =
+      mirabo::PreviewWindowProblem(options.rest, daemonWindow, arguments, [&shell](uint64_t window) {
+        mirabo::Rect client;
+        return shell.GetParentClientRect(window, client);
+      });
+  if (!noWindow.empty()) {
+    std::fprintf(stderr, "mirabokun: %s\n", mirabo::PrintableName(noWindow).c_str());
+    return 1;
   }
   // False: the About box has been shown, a check failed, or no window could
   // be made; the program never runs without a window.
