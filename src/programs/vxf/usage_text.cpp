@@ -8,11 +8,13 @@ namespace mirabo::vxf {
 namespace {
 
 // A command's usage lines (after "usage: " or its indent) and its
-// description, as they stand in the whole usage.
+// description, as they stand in the whole usage; config's is followed by the
+// settings it takes.
 struct CommandHelp {
   const char* name;
   const char* synopsis;
   const char* description;
+  bool listsSettings = false;
 };
 
 constexpr CommandHelp kCommandHelp[] = {
@@ -43,7 +45,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "  config   shows or edits the settings (default file: $XDG_CONFIG_HOME/mirabokun/MiraboKun.ini);\n"
      "           files are checked like the saver's settings page checks them; designs FOLDER makes\n"
      "           the Linux programs show that folder's designs instead of the File list (\"\" undoes it);\n"
-     "           NAME is one of\n"},
+     "           NAME is one of\n",
+     true},
 };
 
 constexpr const char* kOptionsNote = "Options are written --name VALUE or --name=VALUE.\n";
@@ -75,7 +78,7 @@ std::string SettingLines() {
 
 std::string Usage(const CommandHelp& help) {
   bool first = true;
-  const std::string settings = std::string(help.name) == "config" ? SettingLines() : "";
+  const std::string settings = help.listsSettings ? SettingLines() : "";
   return SynopsisLines(help.synopsis, first) + "\n" + help.description + settings + "\n" + kOptionsNote;
 }
 
