@@ -31,24 +31,32 @@ ScreenSize CViewerWnd::MonitorSize() {
   return {client.Width(), client.Height()};
 }
 
+// What was drawn was placed for the old size: the erase starts it again.
 void CViewerWnd::OnSize(int clientWidth, int clientHeight) {
   TakeMonitorSize();
   CStitchWnd::OnSize(clientWidth, clientHeight);
   // The size at creation comes before anything is drawn.
-  if (!m_szFileName.empty()) StartDesignAgain();
+  if (!m_szFileName.empty()) GetNativeWindow()->InvalidateAndErase();
 }
 
-// What was drawn was placed for the old size: clear, and start the design
-// again, with the caption and the logo placed for the new one. At the start
-// of a round the play list's end makes the next start shuffle, so there the
-// design that follows may be another.
+// Unlike the full-screen window, this one is erased while a design is under
+// way: when the window manager shows it after the first ticks, when another
+// window uncovers it, after a resize. The logo and the caption went with the
+// stitches, so the design starts again with them.
+bool CViewerWnd::OnEraseBkgnd(DeviceContext& dc) {
+  CStitchWnd::OnEraseBkgnd(dc);
+  if (m_nNextPoint != 0 || m_nHoldCount != 0 || m_nPauseLevel != 0) StartDesignAgain();
+  return true;
+}
+
+// At the start of a round the play list's end makes the next start shuffle,
+// so there the design that follows may be another.
 void CViewerWnd::StartDesignAgain() {
   m_nNextPoint = 0;
   m_nColorIndex = 0;
   m_nHoldCount = 0;
   m_nPauseLevel = 0;
   m_nPlayPos = m_nPlayPos == 0 ? m_nFileCount - 1 : m_nPlayPos - 1;
-  GetNativeWindow()->InvalidateAndErase();
 }
 
 void CViewerWnd::OnTimer(int id) {

@@ -17,9 +17,10 @@ std::string ViewerTitle(const std::string& designPath);
 
 // The saver in an ordinary top-level window: its client area is the screen,
 // so it shows the full-screen picture (logo and caption included) at the
-// window's size, and a resize lays the picture out anew as a new screen size
-// would. Input does not end it, except q, Escape and the window's close
-// button; the pointer stays visible. The title names the design being drawn.
+// window's size; a resize lays the picture out anew as a new screen size
+// would, and a repaint starts the design again. Input does not end it, except
+// q, Escape and the window's close button; the pointer stays visible. The
+// title names the design being drawn.
 class CViewerWnd : public CStitchWnd {
  public:
   explicit CViewerWnd(const PlatformServices& services);
@@ -31,6 +32,7 @@ class CViewerWnd : public CStitchWnd {
   int OnCreate() override;
   void OnSize(int clientWidth, int clientHeight) override;
   void OnTimer(int id) override;
+  bool OnEraseBkgnd(DeviceContext& dc) override;
   void OnChar(uint32_t character) override;
   void OnDestroy() override;
   bool OnSetCursor() override;

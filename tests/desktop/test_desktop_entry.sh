@@ -26,7 +26,7 @@ grep -q "^MimeType=\(.*;\)\?$type;" "$entry" || fail "the entry does not list $t
 # The full-screen saver stays reachable from the menu.
 grep -qx "Exec=mirabokun /s" "$entry" || fail "the entry has no action starting the saver full screen"
 
-update-desktop-database "$share/applications" || fail "update-desktop-database failed"
+update-desktop-database "$share/applications" >/dev/null 2>&1 || fail "update-desktop-database failed"
 update-mime-database "$share/mime" >/dev/null || fail "update-mime-database failed"
 
 # Nobody's settings but the install's: a home of its own, no system folders.
@@ -46,6 +46,6 @@ for size in 16 24 32 48 64 128 256; do
   read -r format width height opaque < <(identify -format '%m %w %h %[opaque]\n' "$icon")
   [ "$format $width $height" = "PNG $size $size" ] || fail "$icon is $format ${width}x$height"
   # Clear outside the badge, so it sits on any background.
-  [ "$opaque" = False ] || fail "$icon has no transparent pixel"
+  [ "${opaque,,}" = false ] || fail "$icon has no transparent pixel"
 done
 echo "the entry validates, opens $type, and its icon is installed at every size"

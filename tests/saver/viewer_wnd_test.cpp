@@ -100,6 +100,17 @@ TEST_F(ViewerWndTest, AResizeLaysThePictureOutForTheNewSize) {
   EXPECT_TRUE(LogoCorners(1000, 500).count(*logos.begin()));
 }
 
+TEST_F(ViewerWndTest, ARepaintStartsTheDesignAgainWithItsLogo) {
+  m_platform.windows.RunTicks(10);
+  ASSERT_NE(m_window->m_nHoldCount, 0) << "the design is held";
+  const size_t before = m_platform.trace.events.size();
+  // As when the window manager shows the window after its first ticks.
+  m_window->GetNativeWindow()->InvalidateAndErase();
+  m_platform.windows.RunTicks(1);
+  EXPECT_EQ(LogosSince(before).size(), 1u);
+  EXPECT_FALSE(m_platform.trace.OfKind(TraceEvent::Kind::kLine).empty());
+}
+
 TEST_F(ViewerWndTest, OnlyQEscapeAndTheCloseButtonEndIt) {
   const std::vector<std::pair<const char*, std::function<void(CViewerWnd&)>>> keeping = {
       {"key", [](CViewerWnd& w) { w.OnKeyDown(); }},

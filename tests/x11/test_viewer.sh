@@ -90,8 +90,7 @@ mkdir -p "$TEST_DIR/home/data"
 ) >"$TEST_DIR/xdg-open.log" 2>&1 &
 check "a window of class MiraboKun appears" wait_until 20 viewer_window
 check "its title names the design" test "$(property _NET_WM_NAME)" = '"MiraboKun — Rosé design.vxf"'
-check "WM_NAME holds the title in Latin-1" \
-  test "$(property WM_NAME | iconv -f latin1 -t utf-8)" = '"MiraboKun - Rosé design.vxf"'
+check "WM_NAME holds the title in Latin-1" test "$(property WM_NAME)" = '"MiraboKun - Rosé design.vxf"'
 check "it is 1280x720" test "$(client_size)" = 1280x720
 check "the window manager framed it with a title bar" \
   test "$(property _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 }')" -gt 0
