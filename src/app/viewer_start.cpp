@@ -1,5 +1,6 @@
 #include "app/viewer_start.h"
 
+#include <memory>
 #include <string>
 
 #include "design/point_buffer.h"
