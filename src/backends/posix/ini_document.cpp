@@ -22,12 +22,11 @@ bool IsBlankOrComment(const std::string& text) {
   return trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#';
 }
 
-// Any of these would split the line or cut it short when the file is read.
+}  // namespace
+
 bool HoldsLineBreakOrNul(const std::string& text) {
   return text.find_first_of(std::string("\n\r\0", 3)) != std::string::npos;
 }
-
-}  // namespace
 
 IniDocument IniDocument::Parse(const std::string& text) {
   IniDocument document;

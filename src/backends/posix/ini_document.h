@@ -5,6 +5,10 @@
 
 namespace mirabo {
 
+// A name or value that cannot be stored: any of these would split its line or
+// cut it short when the file is read.
+bool HoldsLineBreakOrNul(const std::string& text);
+
 // INI text kept line by line exactly as it was written. Reading sees
 // sections of Name=Value lines (names without regard to case, blanks around
 // them dropped, the first occurrence winning); setting a value rewrites that

@@ -11,6 +11,7 @@
 #include "app/design_sources.h"
 #include "arguments.h"
 #include "backends/posix/bundled_designs.h"
+#include "backends/posix/ini_document.h"
 #include "backends/posix/ini_profile.h"
 #include "backends/posix/printable_name.h"
 #include "backends/posix/settings_location.h"
@@ -47,11 +48,6 @@ class ConsolePageSite : public PageSite {
   std::vector<std::string> chosen;
   const std::string* readRefusal = nullptr;
 };
-
-// A settings value cannot hold these: they would end its line.
-bool Unstorable(const std::string& value) {
-  return value.find_first_of(std::string("\n\r\0", 3)) != std::string::npos;
-}
 
 void ReportUnstorable(const std::string& value) {
   std::fprintf(stderr, "vxf: %s cannot be stored: a value cannot hold a line break or a NUL\n",
@@ -144,7 +140,7 @@ int Files(IniProfile& profile, const std::string& path, const std::vector<std::s
   if (action == "add") {
     // Refused before the page's checks, whose lists of files are one a line.
     for (const std::string& added : rest) {
-      if (!Unstorable(added)) continue;
+      if (!HoldsLineBreakOrNul(added)) continue;
       ReportUnstorable(added);
       return kExitFailure;
     }
