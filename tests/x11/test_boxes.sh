@@ -1,8 +1,9 @@
 #!/bin/bash
 # The small windows: a missing design file's message before any saver window, the box of a
-# design that cannot be read while the saver runs (never more than one at a time), the
-# About text for /c and for no argument, the way to the settings for /o; an unknown switch,
-# which shows nothing and is named on stderr; the usage for --help.
+# design that cannot be read while the saver runs full screen (a line on stderr instead in a
+# given window), a stored design under ~/, the About text for /c and for no argument, the
+# way to the settings for /o; an unknown switch, which shows nothing and is named on
+# stderr; the usage for --help.
 source "$(dirname "$0")/harness.sh"
 harness_start
 
@@ -50,22 +51,33 @@ check "the program waits for the box" saver_running
 timeout 5 xdotool key Return
 check "Return closes the box and the program ends" saver_wait_exit 2
 
-begin_case "a design that cannot be read in the preview: one box at a time, then the next design"
+begin_case "a design that cannot be read in a given window: no box, one line, the saver goes on"
+# A window given to draw into is the daemon's, which holds the keyboard and the pointer:
+# a box there could never be answered.
 printf 'not a design' >"$TEST_DIR/broken.vxf"
-# 10 ms ticks: hundreds of them run while the box is open.
+# 10 ms ticks: the broken design comes round again at every one.
 settings '[Config]' 'DrawSpeed=1' '[Display File List]' "File01=$TEST_DIR/broken.vxf"
 parent_start 320 240
 saver_start /p "$PARENT_ID"
-check "the box shows" wait_until 10 one_box
-first_box=$(our_boxes)
-check "it stays the only box for 3 s of ticks" stays_true 3 one_box
-timeout 5 xdotool key Return
-check "after OK the next design's box shows, alone" wait_until 10 one_new_box "$first_box"
+broken_line="mirabokun: not a design file: $TEST_DIR/broken.vxf"
+check "stderr says it in English" wait_until 10 grep -qxF "$broken_line" "$SAVER_LOG"
+check "once, though it comes round at every tick" \
+  stays_true 2 eval 'test "$(grep -cxF "$broken_line" "$SAVER_LOG")" = 1'
+check "no box opened" eval '! window_named MiraboKun'
+check "the saver goes on" saver_running
 parent_destroy
-check "the window goes" wait_until 5 parent_gone
-timeout 5 xdotool key Return
-check "with the window gone, OK ends the saver" saver_wait_exit 5
+check "with the window gone, the saver ends" saver_wait_exit 5
 parent_stop
+
+begin_case "a stored design under ~/ is in the home folder"
+mkdir -p "$TEST_DIR/home"
+cp "$ROSETTE" "$TEST_DIR/home/"
+settings '[Display File List]' 'File01=~/rosette.vxf'
+HOME="$TEST_DIR/home" saver_start /s
+check "no box: the file is found" stays_true 2 eval '! window_named MiraboKun'
+check "its stitches are drawn" wait_until 15 first_thread_shows
+timeout 5 xdotool key Escape
+check "a key ends the saver" saver_wait_exit 5
 
 begin_case "/c and no argument show the About text"
 for arguments in /c ""; do

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "backends/posix/home_path.h"
 #include "backends/x11/x11_message_box.h"
 #include "backends/x11/xscreensaver_arguments.h"
 
@@ -31,8 +32,9 @@ void X11AppShell::ShowSettingsSheet() {
 bool X11AppShell::FileExists(const std::string& path) {
   // No wildcards, as on Windows: a name with '*' or '?' names no file.
   if (path.empty() || path.find_first_of("*?") != std::string::npos) return false;
+  // A stored "~/..." is in the home folder, as the saver reads it.
   struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  return stat(ExpandHomePrefix(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool X11AppShell::GetParentClientRect(uintptr_t parent, Rect& client) {

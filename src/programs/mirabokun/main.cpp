@@ -24,6 +24,7 @@
 #include "backends/x11/xscreensaver_arguments.h"
 #include "mirabo_version.h"
 #include "platform/random_generator.h"
+#include "message_lines.h"
 #include "preview_window_check.h"
 #include "saver/saver_settings.h"
 
@@ -123,21 +124,24 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   const char* daemonWindow = std::getenv("XSCREENSAVER_WINDOW");
   const std::vector<std::string> arguments =
       mirabo::MapXScreensaverArguments(options.rest, daemonWindow, connection.Root());
-  // The daemon starts one saver a monitor, all in the same second: the window
-  // each draws into sets it apart.
-  const uint64_t seedWindow = arguments.size() == 2 && arguments[0] == "/p"
-                                  ? mirabo::ParseWindowId(arguments[1]).value_or(0)
-                                  : 0;
+  // The window the saver was given to draw into (0: none). The daemon starts
+  // one saver a monitor, all in the same second: that window sets each apart.
+  const uint64_t givenWindow = arguments.size() == 2 && arguments[0] == "/p"
+                                   ? mirabo::ParseWindowId(arguments[1]).value_or(0)
+                                   : 0;
   mirabo::StdFileOpener files;
   mirabo::RandomGenerator random;
   // The run's generator, seeded as start-up seeds it, chooses from a folder.
-  random.Seed(mirabo::StartSeed(static_cast<uint64_t>(std::time(nullptr)), seedWindow));
+  random.Seed(mirabo::StartSeed(static_cast<uint64_t>(std::time(nullptr)), givenWindow));
   for (const std::string& refused : mirabo::ApplySaverOptions(options, profile, files, random)) {
     std::fprintf(stderr, "mirabokun: %s; left out\n", mirabo::PrintableName(refused).c_str());
   }
   mirabo::X11WindowSystem windows(connection);
   windows.StopWhenReadable(stopDescriptor);
-  mirabo::X11MessageBoxes messages(windows, kApplicationTitle);
+  mirabo::X11MessageBoxes boxes(windows, kApplicationTitle);
+  // In a window the daemon gave nobody could answer a box: boxes become lines.
+  mirabo::MessageLines lines;
+  mirabo::MessageBoxes& messages = givenWindow != 0 ? static_cast<mirabo::MessageBoxes&>(lines) : boxes;
   mirabo::X11AppShell shell(windows);
   const mirabo::PlatformServices services{profile,  files,   connection, random,
                                           messages, windows, mirabo::BundledDesigns(mirabo::kMaxDesignFiles)};
@@ -148,7 +152,7 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   unusable.messageInGivenWindow = true;
   unusable.reportLine = [](const std::string& line) { std::fprintf(stderr, "mirabokun: %s\n", line.c_str()); };
   unusable.showPath = [](const std::string& path) { return mirabo::PrintableName(path); };
-  mirabo::CSaverApp app(services, shell, seedWindow, unusable);
+  mirabo::CSaverApp app(services, shell, givenWindow, unusable);
   if (viewer) {
     // A file manager that opened a design hears that it could not be shown.
     if (!app.InitViewer(viewerArguments.width, viewerArguments.height)) return 1;
