@@ -12,6 +12,7 @@ add_executable(raster_tests
 )
 target_include_directories(raster_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(raster_tests PRIVATE mirabo_saver mirabo_headless_raster mirabo_posix mirabo_options GTest::gtest GTest::gtest_main)
+mirabo_quick_test_build(raster_tests)
 target_compile_definitions(raster_tests PRIVATE RESOURCE_DIR="${PROJECT_SOURCE_DIR}/res"
   SAMPLE_DESIGN_DIR="${PROJECT_SOURCE_DIR}/res/designs")
 gtest_discover_tests(raster_tests DISCOVERY_TIMEOUT 30

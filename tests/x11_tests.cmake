@@ -4,6 +4,7 @@ add_executable(x11_tests
   backends/x11/xscreensaver_arguments_test.cpp
 )
 target_link_libraries(x11_tests PRIVATE mirabo_x11_logic mirabo_options GTest::gtest GTest::gtest_main)
+mirabo_quick_test_build(x11_tests)
 gtest_discover_tests(x11_tests DISCOVERY_TIMEOUT 30)
 
 add_subdirectory(x11/programs)
@@ -11,6 +12,7 @@ add_subdirectory(x11/programs)
 # Needs a display: tests/x11/test_drawing.sh runs it on Xvfb.
 add_executable(x11_display_tests backends/x11/x11_drawing_test.cpp)
 target_link_libraries(x11_display_tests PRIVATE mirabo_x11 mirabo_options GTest::gtest GTest::gtest_main)
+mirabo_quick_test_build(x11_display_tests)
 
 add_test(NAME install_layout COMMAND ${CMAKE_COMMAND}
   -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSTAGE_DIR=${CMAKE_CURRENT_BINARY_DIR}/install-stage
