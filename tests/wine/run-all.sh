@@ -1,6 +1,6 @@
 #!/bin/bash
-# Runs the end-to-end tests of the Windows program under Wine one after the other, each
-# bounded in time, and prints one PASS or FAIL line per test. Exits 1 when any test fails.
+# Runs the end-to-end tests of the Windows program under Wine, two at a time, each bounded
+# in time, and prints one PASS or FAIL line per test. Exits 1 when any test fails.
 #
 # usage: tests/wine/run-all.sh PATH/TO/MiraboKun.scr [TEST_NAME...]
 #   TEST_NAME: run only these (e.g. test_about_box); default: every tests/wine/test_*.sh
@@ -65,8 +65,11 @@ run_one() {
 }
 
 retries=${MIRABO_WINE_RETRIES:-1}
-failed=0
-for test in "${tests[@]}"; do
+
+# run_with_retries TEST: runs it, again on failure, and prints its PASS or FAIL lines in
+# one write; status 1 when it failed.
+run_with_retries() {
+  local test=$1 name log started attempt status took reason report
   name=$(basename "$test" .sh)
   log="$MIRABO_WINE_WORK/logs/$name.log"
   started=$(now_us)
@@ -84,16 +87,49 @@ for test in "${tests[@]}"; do
   took="$((($(now_us) - started) / 1000)) ms"
   if ((status == 0 && attempt == 1)); then
     echo "PASS $name ($took)"
+    return 0
   elif ((status == 0)); then
     echo "PASS $name ($took, on attempt $attempt; earlier log: $log.attempt1)"
-  else
-    failed=$((failed + 1))
-    reason="exit status $status"
-    ((status == 124 || status == 137)) && reason="stopped after $limit s"
-    echo "FAIL $name ($took, $reason, $attempt attempt(s); log: $log)"
-    grep -E '^(FAILED|harness:|usage:|no such test)' "$log" | sed 's/^/    /'
+    return 0
   fi
-done
+  reason="exit status $status"
+  ((status == 124 || status == 137)) && reason="stopped after $limit s"
+  report="FAIL $name ($took, $reason, $attempt attempt(s); log: $log)"$'\n'
+  report+=$(grep -E '^(FAILED|harness:|usage:|no such test)' "$log" | sed 's/^/    /')
+  echo "$report"
+  return 1
+}
+
+# Two lanes at once, each taking the next test not yet taken: most of a test's time is
+# waiting for Wine's windows, and each test has its own display and prefix.
+queue="$MIRABO_WINE_WORK/queue"
+echo 0 >"$queue"
+# take_next: the index of the next test not yet taken (past the end when none is left).
+take_next() {
+  local next
+  exec {queue_lock}>"$queue.lock"
+  flock "$queue_lock"
+  next=$(<"$queue")
+  echo $((next + 1)) >"$queue"
+  exec {queue_lock}>&-
+  echo "$next"
+}
+# run_lane: runs tests from the queue until it is empty; prints how many failed.
+run_lane() {
+  local index failed=0
+  while index=$(take_next) && ((index < ${#tests[@]})); do
+    run_with_retries "${tests[index]}" >&3 || failed=$((failed + 1))
+  done
+  echo "$failed"
+}
+exec 3>&1
+second_failed_file=$(mktemp)
+run_lane >"$second_failed_file" &
+second_lane=$!
+first_failed=$(run_lane)
+wait "$second_lane"
+failed=$((first_failed + $(cat "$second_failed_file")))
+rm -f "$second_failed_file" "$queue" "$queue.lock"
 
 echo "${#tests[@]} test(s), $failed failed, $((($(now_us) - run_started) / 1000)) ms in all"
 ((failed == 0))

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs the end-to-end tests of the mirabokun program on private Xvfb displays, each bounded
-# in time, and prints one PASS or FAIL line per test. Exits 1 when any test fails.
+# in time, two at a time (the daemon's tests one after the other), and prints one PASS or
+# FAIL line per test. Exits 1 when any test fails.
 #
 # usage: tests/x11/run-all.sh BUILD_DIR [TEST_NAME...]
 #   BUILD_DIR: the linux preset's build folder (build/linux)
@@ -40,8 +41,11 @@ done
 tests=("${tests[@]}")
 
 mkdir -p "$MIRABO_X11_WORK/logs"
-failed=0
-for test in "${tests[@]}"; do
+
+# run_one TEST: runs it into its log, bounded in time, and prints its PASS or FAIL lines in
+# one write; status 1 when it failed.
+run_one() {
+  local test=$1 name log started test_limit status took report
   name=$(basename "$test" .sh)
   log="$MIRABO_X11_WORK/logs/$name.log"
   started=$(now_us)
@@ -53,11 +57,37 @@ for test in "${tests[@]}"; do
   took="$((($(now_us) - started) / 1000)) ms"
   if ((status == 0)); then
     echo "PASS $name ($took)"
-  else
-    failed=$((failed + 1))
-    echo "FAIL $name ($took, exit status $status; log: $log)"
-    grep -E '^(FAILED|harness:|usage:)' "$log" | sed 's/^/    /'
+    return 0
   fi
+  report="FAIL $name ($took, exit status $status; log: $log)"$'\n'
+  report+=$(grep -E '^(FAILED|harness:|usage:)' "$log" | sed 's/^/    /')
+  echo "$report"
+  return 1
+}
+
+# run_lane TEST...: one after the other; prints how many failed.
+run_lane() {
+  local test failed=0
+  for test in "$@"; do
+    run_one "$test" >&3 || failed=$((failed + 1))
+  done
+  echo "$failed"
+}
+
+# Two lanes at once, as most of a test's time is waiting for windows and pixels. The
+# daemon's tests share one user account and look for its processes, so they keep to one
+# lane, one after the other; the rest take the other.
+daemon_tests=() other_tests=()
+for test in "${tests[@]}"; do
+  if [[ $(basename "$test") == test_daemon* ]]; then daemon_tests+=("$test"); else other_tests+=("$test"); fi
 done
+exec 3>&1
+daemon_failed_file=$(mktemp)
+run_lane "${daemon_tests[@]}" >"$daemon_failed_file" &
+daemon_lane=$!
+other_failed=$(run_lane "${other_tests[@]}")
+wait "$daemon_lane"
+failed=$((other_failed + $(cat "$daemon_failed_file")))
+rm -f "$daemon_failed_file"
 echo "${#tests[@]} test(s), $failed failed"
 ((failed == 0))
