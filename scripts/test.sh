@@ -35,12 +35,19 @@ LSAN_OPTIONS="suppressions=$(pwd)/tests/x11/lsan.supp:print_suppressions=0" \
   MIRABO_X11_WORK="$(pwd)/build/x11-tests-sanitize" MIRABO_X11_SKIP="test_daemon_cycles" \
   tests/x11/run-all.sh build/sanitize
 
-step "fuzzing designs, settings and saver runs for ${FUZZ_SECONDS:-90} s"
-scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
-
-step "Windows build (MinGW-w64)"
+# The fuzzer keeps one core busy: the Windows build takes the other meanwhile.
+step "fuzzing designs, settings and saver runs for ${FUZZ_SECONDS:-90} s, beside the Windows build (MinGW-w64)"
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$jobs"
+mkdir -p build/windows
+cmake --build --preset windows -j 1 >build/windows/build.log 2>&1 &
+windows_build=$!
+scripts/fuzz.sh "${FUZZ_SECONDS:-90}"
+step "the rest of the Windows build"
+if ! wait "$windows_build"; then
+  tail -n 60 build/windows/build.log
+  echo "the Windows build failed; its whole output: build/windows/build.log" >&2
+  exit 1
+fi
 step "Windows end-to-end tests under Wine"
 tests/wine/run-all.sh build/windows/MiraboKun.scr
 
