@@ -77,7 +77,6 @@ bool CListPage::OnApply() {
 }
 
 bool CListPage::ValidateDesignFiles() {
-  m_readRefusal.clear();
   const int count = m_controls.GetCount(kListId);
   std::string tooManyColors;
   std::string tooManyStitches;
@@ -91,8 +90,7 @@ bool CListPage::ValidateDesignFiles() {
     VxfHeader header;
     if (!ReadVxfCounts(*file, header)) {
       // Too short to hold the counts: a file that exists, so not "not found".
-      m_readRefusal = DescribeVxfReadStatus(VxfReadStatus::kTruncatedHeader);
-      m_site.ShowMessage(kNotADesignFileHeading + path, MessageIcon::kError);
+      ReportRefusedFile(path, VxfReadStatus::kTruncatedHeader);
       return false;
     }
     if (header.colorCount > kMaxColors) tooManyColors += path + "\n";
@@ -120,11 +118,16 @@ bool CListPage::ReadEveryDesignWhole(int count) {
     const std::unique_ptr<InputFile> file = m_files.OpenForReading(path);
     const VxfReadStatus status = file ? ReadVxf(*file, points.get()).status : VxfReadStatus::kCannotOpen;
     if (status == VxfReadStatus::kOk) continue;
-    m_readRefusal = DescribeVxfReadStatus(status);
-    m_site.ShowMessage(kNotADesignFileHeading + path, MessageIcon::kError);
+    ReportRefusedFile(path, status);
     return false;
   }
   return true;
+}
+
+void CListPage::ReportRefusedFile(const std::string& path, VxfReadStatus status) {
+  m_readRefusal = status;
+  m_site.ShowMessage(kNotADesignFileHeading + path, MessageIcon::kError);
+  m_readRefusal = VxfReadStatus::kOk;
 }
 
 }  // namespace mirabo

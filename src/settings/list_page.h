@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "design/vxf_reader.h"
 #include "platform/dialog_controls.h"
 #include "platform/input_file.h"
 #include "platform/page_site.h"
@@ -39,12 +40,14 @@ class CListPage {
   // The list the host loads before the page shows and stores after an apply;
   // an empty entry ends it.
   std::array<std::string, kMaxDesignFiles> m_strDesignFiles;
-  // Why the reader refused the file of the last "Not a design file" message,
-  // for hosts that can say more than the box does; empty otherwise.
-  std::string m_readRefusal;
+  // Why the reader refused the file while its "Not a design file" message
+  // shows, for hosts that can say more than the box does; kOk during any
+  // other message.
+  VxfReadStatus m_readRefusal = VxfReadStatus::kOk;
 
  private:
   bool ReadEveryDesignWhole(int count);
+  void ReportRefusedFile(const std::string& path, VxfReadStatus status);
 
   DialogControls& m_controls;
   PageSite& m_site;

@@ -146,6 +146,34 @@ TEST_F(ListPageTest, ApplyRefusesWhatTheSaverCannotShow) {
   }
 }
 
+// Records what the page says of the reader while each box shows ("" for
+// nothing).
+class RefusalRecordingSite : public test::FakePageSite {
+ public:
+  void ShowMessage(const std::string& text, MessageIcon icon) override {
+    const VxfReadStatus status = page->m_readRefusal;
+    refusals.push_back(status == VxfReadStatus::kOk ? "" : DescribeVxfReadStatus(status));
+    FakePageSite::ShowMessage(text, icon);
+  }
+  const CListPage* page = nullptr;
+  std::vector<std::string> refusals;
+};
+
+TEST_F(ListPageTest, TheReadersStatusComesWithItsRefusalAndWithNoOtherMessage) {
+  RefusalRecordingSite site;
+  CListPage page(m_controls, site, m_files);
+  site.page = &page;
+  // Each list one message; an empty list is refused before any file is read.
+  for (const std::vector<std::string>& items : std::vector<std::vector<std::string>>{
+           {"no-end.vxf"}, {}, {"short.vxf"}, {"gone.vxf"}, {"colors.vxf"}}) {
+    List(items);
+    EXPECT_FALSE(page.OnApply());
+  }
+  EXPECT_EQ(site.refusals, (std::vector<std::string>{DescribeVxfReadStatus(VxfReadStatus::kMissingEndCode), "",
+                                                     DescribeVxfReadStatus(VxfReadStatus::kTruncatedHeader), "",
+                                                     ""}));
+}
+
 TEST_F(ListPageTest, AddTakesEveryChosenFileAndAlwaysMarksModified) {
   List({"ok.vxf"});
   m_site.dialogResult = FileDialogResult::kOk;

@@ -18,6 +18,7 @@
 #include "backends/posix/std_file_opener.h"
 #include "commands.h"
 #include "console_messages.h"
+#include "design/vxf_reader.h"
 #include "saver/saver_settings.h"
 #include "saver/saver_texts.h"
 #include "saver/setting_table.h"
@@ -36,9 +37,8 @@ class ConsolePageSite : public PageSite {
   void SetModified(bool /*modified*/) override {}
   // A file the reader refused gets the reader's reason too.
   void ShowMessage(const std::string& text, MessageIcon /*icon*/) override {
-    const bool notADesign = text.rfind(kNotADesignFileHeading, 0) == 0;
-    PrintBoxText(notADesign && readRefusal != nullptr && !readRefusal->empty() ? text + " (" + *readRefusal + ")"
-                                                                               : text);
+    const bool refused = readRefusal != nullptr && *readRefusal != VxfReadStatus::kOk;
+    PrintBoxText(refused ? text + " (" + DescribeVxfReadStatus(*readRefusal) + ")" : text);
   }
   void ShowCaptionedMessage(const std::string& text, const std::string& /*caption*/) override { PrintBoxText(text); }
   FileDialogResult ChooseFiles(const std::string& /*filter*/, std::vector<std::string>& paths) override {
@@ -46,7 +46,7 @@ class ConsolePageSite : public PageSite {
     return FileDialogResult::kOk;
   }
   std::vector<std::string> chosen;
-  const std::string* readRefusal = nullptr;
+  const VxfReadStatus* readRefusal = nullptr;
 };
 
 void ReportUnstorable(const std::string& value) {
