@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
 #include "headless_platform_fixture.h"
 #include "reference_rand.h"
 #include "saver/stitch_wnd.h"
@@ -138,6 +140,8 @@ struct TimingCase {
   int ticks;
   std::vector<int> starts;
   std::vector<int> clears;
+
+  friend void PrintTo(const TimingCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class CycleTimingTest : public AnimationCycleTest, public testing::WithParamInterface<TimingCase> {};
@@ -174,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TimingCase{"PreviewShortHold", 5, 200, 20, {1, 9, 17}, {8, 16}},
                     TimingCase{"FullScreenNoHold", 0, 0, 12, {1, 4, 7, 10}, {}},
                     TimingCase{"PreviewNoHold", 0, 200, 12, {1, 4, 7, 10}, {}}),
-    [](const testing::TestParamInfo<TimingCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 TEST_F(AnimationCycleTest, PauseCountsDownFrom255AndClearsBelow130) {
   m_platform.files.Add("row.vxf", RowOfStitches(8));
@@ -194,6 +198,10 @@ TEST_F(AnimationCycleTest, PauseCountsDownFrom255AndClearsBelow130) {
 struct QuickDesignCase {
   int drawStepCode;
   int clearTick;  // the one tick of hold
+
+  friend void PrintTo(const QuickDesignCase& c, std::ostream* out) {
+    *out << "DrawStepCode" << c.drawStepCode << "HoldsOnTick" << c.clearTick;
+  }
 };
 
 class QuickDesignTest : public AnimationCycleTest, public testing::WithParamInterface<QuickDesignCase> {};
@@ -212,7 +220,8 @@ TEST_P(QuickDesignTest, ThreeStitchPointsCompleteInTheStartingTick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawSteps, QuickDesignTest,
-                         testing::Values(QuickDesignCase{1, 3}, QuickDesignCase{2, 2}, QuickDesignCase{3, 2}));
+                         testing::Values(QuickDesignCase{1, 3}, QuickDesignCase{2, 2}, QuickDesignCase{3, 2}),
+                         testing::PrintToStringParamName());
 
 TEST_F(AnimationCycleTest, EachShowingRereadsAndStartsWithTheFirstColour) {
   // Two stitch points, a change to the second thread, two more.
@@ -252,6 +261,8 @@ struct DrawOrderCase {
   int previewWidth;
   int fileCount;
   uint32_t seed;
+
+  friend void PrintTo(const DrawOrderCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class RandomDrawOrderTest : public AnimationCycleTest, public testing::WithParamInterface<DrawOrderCase> {};
@@ -341,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawOrderCase{"UnturnedFullScreenThreeFiles", 0, 0, 3, 4711},
                     DrawOrderCase{"TurnedPreviewOneFile", 3, 200, 1, 31337},
                     DrawOrderCase{"UnturnedPreviewThreeFiles", 0, 152, 3, 8}),
-    [](const testing::TestParamInfo<DrawOrderCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 TEST_F(AnimationCycleTest, EveryFourFullScreenStartsUseEachCornerOnce) {
   m_platform.files.Add("dot.vxf", Dot(4));
@@ -385,6 +396,8 @@ struct SkippedFileCase {
   std::string path;
   std::optional<std::vector<uint8_t>> bytes;  // none: no such file
   const char* heading;
+
+  friend void PrintTo(const SkippedFileCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class SkippedFileTest : public AnimationCycleTest, public testing::WithParamInterface<SkippedFileCase> {};
@@ -438,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SkippedFileCase{"NoEndCode", "cut.vxf", WithoutEndCode(Dot(4)), kNotADesignHeading},
                     // The box shows a long path whole.
                     SkippedFileCase{"LongPathMissing", std::string(300, 'q'), std::nullopt, kMissingHeading}),
-    [](const testing::TestParamInfo<SkippedFileCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 // A modal box as the platforms show it: while it is open, its loop goes on
 // delivering ticks to the window. A box opened while another is open returns
@@ -531,7 +544,8 @@ TEST_P(PathLengthTest, PathIsOpenedWholeAndShown) {
   EXPECT_EQ(m_platform.trace.OfKind(Kind::kLine).size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, PathLengthTest, testing::Values(259, 260, 261, 4096));
+INSTANTIATE_TEST_SUITE_P(Bytes, PathLengthTest, testing::Values(259, 260, 261, 4096),
+                         [](const testing::TestParamInfo<size_t>& info) { return std::to_string(info.param) + "Bytes"; });
 
 }  // namespace
 }  // namespace mirabo

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <utility>
 #include <set>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "backends/headless/recording_dc.h"
+#include "case_names.h"
 #include "headless_platform_fixture.h"
 #include "reference_rand.h"
 #include "saver/stitch_wnd.h"
@@ -89,6 +91,10 @@ struct LogoCase {
   ScreenSize screen;
   int corner;
   int x, y;
+
+  friend void PrintTo(const LogoCase& c, std::ostream* out) {
+    *out << "Corner" << test::NumberName(c.corner) << "On" << c.screen.width << "x" << c.screen.height;
+  }
 };
 
 class LogoPlacementTest : public DecorationsTest, public testing::WithParamInterface<LogoCase> {};
@@ -107,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LogoCase{{1024, 768}, 2, 844, 654}, LogoCase{{1024, 768}, 3, 10, 654},
                     LogoCase{{1024, 768}, 4, 10, 10}, LogoCase{{1024, 768}, -1, 10, 10},
                     LogoCase{{640, 480}, 1, 460, 10}, LogoCase{{640, 480}, 2, 460, 366},
-                    LogoCase{{640, 480}, 3, 10, 366}, LogoCase{{640, 480}, 99, 10, 10}));
+                    LogoCase{{640, 480}, 3, 10, 366}, LogoCase{{640, 480}, 99, 10, 10}),
+    testing::PrintToStringParamName());
 
 TEST_F(DecorationsTest, LogoIsTheWholeBitmapCopiedFromAMemoryContext) {
   CStitchWnd& wnd = MakeWindow({1024, 768});
@@ -133,6 +140,10 @@ TEST_F(DecorationsTest, LogoIsTheWholeBitmapCopiedFromAMemoryContext) {
 struct CaptionRangeCase {
   ScreenSize screen;
   int largestX;
+
+  friend void PrintTo(const CaptionRangeCase& c, std::ostream* out) {
+    *out << c.screen.width << "x" << c.screen.height;
+  }
 };
 
 class CaptionRangeTest : public DecorationsTest, public testing::WithParamInterface<CaptionRangeCase> {};
@@ -164,7 +175,8 @@ TEST_P(CaptionRangeTest, XIsARandomMultipleOfTenAndYThirtyAboveTheBottom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CaptionRangeTest,
-                         testing::Values(CaptionRangeCase{{1024, 768}, 720}, CaptionRangeCase{{640, 480}, 330}));
+                         testing::Values(CaptionRangeCase{{1024, 768}, 720}, CaptionRangeCase{{640, 480}, 330}),
+                         testing::PrintToStringParamName());
 
 // A context whose caption comes out as wide as asked, as at a high resolution.
 class CaptionWidthDc : public RecordingDeviceContext {
@@ -179,6 +191,8 @@ class CaptionWidthDc : public RecordingDeviceContext {
 struct WideCaptionCase {
   int textWidth;
   int range;  // 0: no random number, the caption at the left edge
+
+  friend void PrintTo(const WideCaptionCase& c, std::ostream* out) { *out << c.textWidth << "Pixels"; }
 };
 
 class WideCaptionTest : public DecorationsTest, public testing::WithParamInterface<WideCaptionCase> {};
@@ -211,13 +225,13 @@ INSTANTIATE_TEST_SUITE_P(Widths, WideCaptionTest,
                          testing::Values(WideCaptionCase{272, 1620}, WideCaptionCase{300, 1620},
                                          WideCaptionCase{415, 1505}, WideCaptionCase{1919, 1},
                                          WideCaptionCase{1920, 0}, WideCaptionCase{4000, 0}),
-                         [](const testing::TestParamInfo<WideCaptionCase>& info) {
-                           return std::to_string(info.param.textWidth) + "Pixels";
-                         });
+                         testing::PrintToStringParamName());
 
 struct NarrowScreenCase {
   int width;
   bool drawsANumber;
+
+  friend void PrintTo(const NarrowScreenCase& c, std::ostream* out) { *out << c.width << "PixelsWide"; }
 };
 
 class NarrowScreenCaptionTest : public DecorationsTest, public testing::WithParamInterface<NarrowScreenCase> {};
@@ -241,11 +255,14 @@ TEST_P(NarrowScreenCaptionTest, NoRangeLeftPutsTheCaptionAtTheLeftEdge) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, NarrowScreenCaptionTest,
                          testing::Values(NarrowScreenCase{300, false}, NarrowScreenCase{120, false},
-                                         NarrowScreenCase{301, true}));
+                                         NarrowScreenCase{301, true}),
+                         testing::PrintToStringParamName());
 
 struct CaptionFontCase {
   int logPixelsY;
   int height;
+
+  friend void PrintTo(const CaptionFontCase& c, std::ostream* out) { *out << c.logPixelsY << "PixelsPerInch"; }
 };
 
 class CaptionFontTest : public DecorationsTest, public testing::WithParamInterface<CaptionFontCase> {};
@@ -273,11 +290,16 @@ TEST_P(CaptionFontTest, BoldItalicArialTenPointsOnTheBackgroundColour) {
 // -MulDiv(10, dpi, 72): 13.33 rounds to 13 at 96 dpi, 16.67 to 17 at 120.
 INSTANTIATE_TEST_SUITE_P(Resolutions, CaptionFontTest,
                          testing::Values(CaptionFontCase{96, -13}, CaptionFontCase{120, -17},
-                                         CaptionFontCase{72, -10}));
+                                         CaptionFontCase{72, -10}),
+                         testing::PrintToStringParamName());
 
 struct EraseCase {
   int clientWidth;  // 0: full screen
   int width, height;
+
+  friend void PrintTo(const EraseCase& c, std::ostream* out) {
+    *out << (c.clientWidth == 0 ? "FullScreen" : "Preview") << c.width << "x" << c.height;
+  }
 };
 
 class EraseBackgroundTest : public DecorationsTest, public testing::WithParamInterface<EraseCase> {};
@@ -304,13 +326,18 @@ TEST_P(EraseBackgroundTest, FillsTheClientRectangleLightBlue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EraseBackgroundTest,
-                         testing::Values(EraseCase{0, 1024, 768}, EraseCase{200, 200, 150}));
+                         testing::Values(EraseCase{0, 1024, 768}, EraseCase{200, 200, 150}),
+                         testing::PrintToStringParamName());
 
 struct SizeCase {
   int screenWidth;
   int clientWidth;
   int32_t preview;
   double scale;
+
+  friend void PrintTo(const SizeCase& c, std::ostream* out) {
+    *out << "Client" << c.clientWidth << "OnScreen" << c.screenWidth;
+  }
 };
 
 class WindowSizeTest : public DecorationsTest, public testing::WithParamInterface<SizeCase> {};
@@ -325,7 +352,8 @@ TEST_P(WindowSizeTest, SetsPreviewFlagAndScaleFromTheScreenWidth) {
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizeTest,
                          testing::Values(SizeCase{1024, 0, 0, 1.0},  // also a preview as wide as the screen
                                          SizeCase{1024, 200, 1, 200.0 / 1024}, SizeCase{1280, 152, 1, 152.0 / 1280},
-                                         SizeCase{1024, 1023, 1, 1023.0 / 1024}));
+                                         SizeCase{1024, 1023, 1, 1023.0 / 1024}),
+                         testing::PrintToStringParamName());
 
 TEST_F(DecorationsTest, SizeAsksForTheScreenWidthAnew) {
   CStitchWnd& wnd = MakeWindow({1024, 768});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backends/posix/ini_profile.h"
+#include "case_names.h"
 
 namespace mirabo {
 namespace {
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileListCase{"NamesIgnoreCase", "[display file list]\nfile01=a.vxf\nFILE02=b.vxf\n", {"a.vxf", "b.vxf"}},
         FileListCase{"TwentyFiles", NumberedFileList(20), NumberedFiles(20)},
         FileListCase{"File21Ignored", NumberedFileList(21), NumberedFiles(20)}),
-    [](const testing::TestParamInfo<FileListCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 // Records which file list values are asked for.
 class RecordingProfile : public Profile {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backends/headless/recording_dc.h"
+#include "case_names.h"
 #include "headless_platform_fixture.h"
 #include "point_list_fixture.h"
 #include "saver/stitch_wnd.h"
@@ -99,6 +100,8 @@ struct CallsCase {
   std::vector<int> results;        // of the calls in turn
   std::vector<size_t> segments;    // drawn by each call
   std::vector<int> nextPoints;     // after each call
+
+  friend void PrintTo(const CallsCase& c, std::ostream* out) { *out << "DrawStep" << c.drawStep; }
 };
 
 class StitchRendererStepTest : public StitchRendererTest, public testing::WithParamInterface<CallsCase> {};
@@ -123,7 +126,8 @@ TEST_P(StitchRendererStepTest, ThreeStitchesAndTheEnd) {
 INSTANTIATE_TEST_SUITE_P(DrawSteps, StitchRendererStepTest,
                          testing::Values(CallsCase{5, {1}, {2}, {3}}, CallsCase{3, {1}, {2}, {3}},
                                          CallsCase{2, {0, 1}, {2, 0}, {2, 3}},
-                                         CallsCase{1, {0, 0, 1}, {1, 1, 0}, {1, 2, 3}}));
+                                         CallsCase{1, {0, 0, 1}, {1, 1, 0}, {1, 2, 3}}),
+                         testing::PrintToStringParamName());
 
 TEST_F(StitchRendererTest, StitchBeforeAJumpDrawsNothingButCounts) {
   SetPoints({{1, 1, S}, {500, 500, J}, {2, 2, S}, {3, 3, S}, kEnd});
@@ -190,6 +194,10 @@ struct PenCase {
   int32_t preview;
   int32_t penSize;
   int width;
+
+  friend void PrintTo(const PenCase& c, std::ostream* out) {
+    *out << (c.preview != 0 ? "Preview" : "FullScreen") << "PenSize" << test::NumberName(c.penSize);
+  }
 };
 
 class StitchRendererPenTest : public StitchRendererTest, public testing::WithParamInterface<PenCase> {};
@@ -209,7 +217,8 @@ TEST_P(StitchRendererPenTest, WidthIsPenSizePlusOneFullScreenAndOnePixelInThePre
 INSTANTIATE_TEST_SUITE_P(Pens, StitchRendererPenTest,
                          testing::Values(PenCase{0, 0, 1}, PenCase{0, 1, 2}, PenCase{0, 2, 3}, PenCase{1, 0, 1},
                                          PenCase{1, 2, 1}, PenCase{0, INT_MAX, INT_MAX}, PenCase{0, INT_MIN, INT_MIN + 1},
-                                         PenCase{1, INT_MAX, 1}));
+                                         PenCase{1, INT_MAX, 1}),
+                         testing::PrintToStringParamName());
 
 TEST_F(StitchRendererTest, PreviewScalesBothCoordinatesAndCutsTowardZero) {
   m_wnd->m_bPreview = 1;

@@ -16,6 +16,7 @@
 #include "backends/headless/memory_input_file.h"
 #include "backends/posix/ini_profile.h"
 #include "backends/posix/std_file_opener.h"
+#include "case_names.h"
 #include "design/vxf_writer.h"
 #include "headless_platform_fixture.h"
 #include "point_list_fixture.h"
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                        VxfReadStatus::kTruncatedThreadList},
         BrokenFileCase{"NoEndCode", test::VxfFile({1, 1, 2, 2}, {2, 10}), VxfReadStatus::kMissingEndCode},
         BrokenFileCase{"TooManyPairs", LongDesign(kPointCapacity), VxfReadStatus::kTooManyPoints}),
-    [](const testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 TEST_F(StitchWndTest, BuffersHoldAFullDesign) {
   // 63,999 pairs and the end marker fill the raw buffer exactly; turning and
@@ -253,7 +254,7 @@ struct ScreenCase {
   uint32_t seed;
 
   friend void PrintTo(const ScreenCase& c, std::ostream* out) {
-    *out << c.screen.width << "x" << c.screen.height << " seed " << c.seed;
+    *out << c.screen.width << "x" << c.screen.height << "Seed" << c.seed;
   }
 };
 
@@ -282,7 +283,8 @@ TEST_P(StitchWndPrepareTest, PlacesOnTheServicesScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, StitchWndPrepareTest,
                          testing::Values(ScreenCase{{7, 5}, 1}, ScreenCase{{1920, 1080}, 4242},
-                                         ScreenCase{{640, 480}, 99}));
+                                         ScreenCase{{640, 480}, 99}),
+                         testing::PrintToStringParamName());
 
 // A folder of its own for the running test; the random part keeps
 // concurrent runs (two build trees, ctest -j) apart.

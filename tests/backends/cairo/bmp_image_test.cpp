@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backends/cairo/embedded_resources.h"
+#include "case_names.h"
 
 namespace mirabo {
 namespace {
@@ -55,7 +56,10 @@ TEST_P(BmpRoundTripTest, DecodesWhatWasEncoded) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BmpRoundTripTest,
                          testing::Values(std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 2}, std::pair{4, 5},
-                                         std::pair{5, 1}, std::pair{170, 74}));
+                                         std::pair{5, 1}, std::pair{170, 74}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 TEST(BmpImageTest, StoresTheBottomRowFirstInBlueGreenRedOrder) {
   const BmpImage image{1, 2, {0x112233, 0xAABBCC}};
@@ -111,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"ZeroWidth", 18, 0}, BadFile{"NegativeWidth", 18, static_cast<uint32_t>(-5)},
                     BadFile{"ZeroHeight", 22, 0}, BadFile{"MostNegativeHeight", 22, 0x80000000u},
                     BadFile{"HugeImage", 18, 0x7FFFFFFF}, BadFile{"PixelsPastTheEnd", 10, 0x7FFFFFFF},
-                    BadFile{"PixelsInsideTheHeader", 10, 20}, BadFile{"ShortInfoHeader", 14, 12}));
+                    BadFile{"PixelsInsideTheHeader", 10, 20}, BadFile{"ShortInfoHeader", 14, 12}),
+    test::LabelName());
 
 TEST(BmpImageTest, RejectsEmptyInput) {
   EXPECT_FALSE(DecodeBmp(nullptr, 0));

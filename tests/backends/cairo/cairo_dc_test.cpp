@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <ostream>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "backends/cairo/bmp_image.h"
 #include "backends/cairo/embedded_resources.h"
+#include "case_names.h"
 
 namespace mirabo {
 namespace {
@@ -135,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         ThinLineCase{"LeavesAtTheRight", {37, 9}, {45, 9}, {{37, 9}, {38, 9}, {39, 9}}},
         ThinLineCase{"LeavesAtTheBottom", {4, 28}, {4, 40}, {{4, 28}, {4, 29}}},
         ThinLineCase{"WhollyLeft", {-9, 3}, {-1, 20}, {}},
-        ThinLineCase{"WhollyBelow", {0, 30}, {39, 99}, {}}));
+        ThinLineCase{"WhollyBelow", {0, 30}, {39, 99}, {}}),
+    test::LabelName());
 
 TEST_F(CairoDcTest, ThinLinesSpanningTheWholeIntRangeStayExact) {
   Line({INT_MIN, 5}, {INT_MAX, 5}, 1);
@@ -206,7 +209,8 @@ TEST_P(CairoDcPenColorTest, PaletteRelativeColourDrawsAsThePlainOne) {
   EXPECT_EQ(CountOf(0xFF6600), static_cast<int>(Changed().size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, CairoDcPenColorTest, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Widths, CairoDcPenColorTest, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "PixelsWide"; });
 
 // --- PatBlt ----------------------------------------------------------------
 
@@ -305,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlitCase{"WhollyAboveSource", {0, 0, 10, 10, 0, -10}, {0, 0, 0, 0, 0, 0}},
         BlitCase{"NegativeWidth", {0, 0, -10, 10, 0, 0}, {0, 0, 0, 0, 0, 0}},
         BlitCase{"ExtremeInts", {INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX}, {0, 0, 0, 0, 0, 0}},
-        BlitCase{"HugeSize", {0, 0, INT_MAX, INT_MAX, 0, 0}, {0, 0, kLogoWidth, kLogoHeight, 0, 0}}));
+        BlitCase{"HugeSize", {0, 0, INT_MAX, INT_MAX, 0, 0}, {0, 0, kLogoWidth, kLogoHeight, 0, 0}}),
+    test::LabelName());
 
 TEST_F(CairoDcBlitTest, BitBltWithinOneSurfaceCopiesTheOldPixels) {
   // Overlapping copy of a row of distinct pixels onto itself, shifted right.

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "case_names.h"
+
 namespace mirabo {
 namespace {
 
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", R R R R},
                     Utf8Case{"FiveByteLead", "\xF8\x88\x80\x80\x80", R R R R R},
                     Utf8Case{"NoncharacterFFFE", "\xEF\xBF\xBE", R R R},
-                    Utf8Case{"NoncharacterFDD0", "\xEF\xB7\x90", R R R}));
+                    Utf8Case{"NoncharacterFDD0", "\xEF\xB7\x90", R R R}),
+    test::LabelName());
 
 #undef R
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "headless_platform_fixture.h"
 
 namespace mirabo {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     dc.DeleteObject(bitmap);
                   },
                   {"context released with a drawing object still selected"}}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 TEST(RecordingDcTest, LinesTakeTheSelectedPenAndContinueFromTheLastPoint) {
   test::TraceRecorder trace;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "backends/posix/file_replacement.h"
+#include "case_names.h"
 #include "temp_folder_fixture.h"
 
 namespace mirabo {
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Every fresh name taken: the writer gives up rather than loop.
         FailureCase{"EveryNameTaken", {Step::kOpenTemporary, EEXIST}, "cannot be written: File exists"},
         FailureCase{"ModeCannotBeKept", {Step::kFchmod, EPERM}, "cannot be written: Operation not permitted"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 TEST_F(FaultyCallsTest, ShortAndInterruptedWritesStillWriteEverything) {
   g_fault = {Step::kWrite, EINTR, 2, 1};
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     Owners, FileReplacementOwnerTest,
     testing::Values(OwnerCase{"OwnFileOtherGroup", 0, 4242, true, ""},
                     OwnerCase{"AnotherUsersFile", 4242, 0, false, "cannot keep its owner: Operation not permitted"}),
-    [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 }  // namespace
 }  // namespace mirabo

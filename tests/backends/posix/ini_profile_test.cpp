@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "case_names.h"
+
 namespace mirabo {
 namespace {
 
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"FirstDuplicateSectionWins", "[Config]\nRotation=1\n[Other]\n[config]\nRotation=2\n", 1},
         IntCase{"RepeatedSectionIsSearchedToo", "[Config]\nPenSize=1\n[Other]\n[CONFIG]\nRotation=2\n", 2},
         IntCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBF[Config]\nRotation=4\n", 4}),
-    [](const testing::TestParamInfo<IntCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 struct StringCase {
   const char* label;
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"SplitsAtFirstEquals", "[Display File List]\nFile01=x=y.vxf\n", "x=y.vxf"},
         StringCase{"SectionNameIgnoresCase", "[display FILE list]\nfile01=a.vxf\n", "a.vxf"},
         StringCase{"NonAsciiKept", "[Display File List]\nFile01=\xE3\x81\x82.vxf\n", "\xE3\x81\x82.vxf"}),
-    [](const testing::TestParamInfo<StringCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 TEST(IniProfileFindTest, TellsMissingFromEmpty) {
   const IniProfile profile = IniProfile::FromText("[Display File List]\nFile01=\n");
@@ -187,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "HoldTime=1\n[Config]\nHoldTime=9\n"},
         EditCase{"CommentedOutValueIsNotTheOne", "[Config]\n;HoldTime=1\n", "Config", "HoldTime", "9",
                  "[Config]\nHoldTime=9\n;HoldTime=1\n"}),
-    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 TEST(IniProfileTextTest, ParsedTextComesBackByteForByte) {
   const std::string texts[] = {
@@ -240,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NameReadAsAComment", "Config", ";HoldTime", "5"},
         RefusedCase{"NameAndValueReadAsASection", "Config", "[x", "y]"},
         RefusedCase{"SectionWithOuterBlanks", " Extra", "Name", "5"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 // A folder of its own for the running test; the random part keeps
 // concurrent runs (two build trees, ctest -j) apart.

@@ -13,6 +13,7 @@
 
 #include "backends/posix/file_replacement.h"
 #include "backends/posix/ini_profile.h"
+#include "case_names.h"
 #include "temp_folder_fixture.h"
 
 namespace mirabo {
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return dir / "dotfiles" / "real.ini";
                  },
                  "[Config]\nHoldTime=50\n"}),
-    [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 TEST_F(SettingsFileSavingTest, KeepsTheFilesMode) {
   const fs::path path = m_dir / "MiraboKun.ini";
@@ -288,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return dir / "file" / "MiraboKun.ini";
                      },
                      "", "cannot be written: Not a directory"}),
-    [](const testing::TestParamInfo<NotAFileCase>& info) { return std::string(info.param.label); });
+    test::LabelName());
 
 }  // namespace
 }  // namespace mirabo
