@@ -62,6 +62,35 @@ TEST_F(DesignSourcesTest, AFoldersDesignsInNameOrderWithoutRegardToCaseAndTheRef
   EXPECT_EQ(chosen.refused, (std::vector<std::string>{broken + ": the file ends inside the header"}));
 }
 
+TEST_F(DesignSourcesTest, UpToTwentyAreAllTakenInNameOrderWithoutADrawAndOneMoreMakesItRandom) {
+  const struct {
+    int count;
+    bool takesAll;
+  } cases[] = {{19, true}, {20, true}, {21, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.count) + " designs");
+    const std::string folder = "n" + std::to_string(c.count);
+    std::vector<std::string> all;
+    for (int i = 0; i < c.count; ++i) all.push_back(Design(folder + "/d" + std::to_string(100 + i) + ".vxf"));
+    m_random.Seed(7);
+    RandomGenerator untouched;
+    untouched.Seed(7);
+
+    const ChosenDesigns chosen = ChooseDesigns({Folder(folder)}, m_files, m_random);
+    // The generator's next value tells whether ChooseDesigns drew any.
+    const bool drew = m_random.Rand() != untouched.Rand();
+    if (c.takesAll) {
+      EXPECT_EQ(chosen.designs, all);
+      EXPECT_FALSE(drew);
+    } else {
+      ASSERT_EQ(chosen.designs.size(), 20u);
+      EXPECT_TRUE(std::includes(all.begin(), all.end(), chosen.designs.begin(), chosen.designs.end()))
+          << "distinct designs of the folder, in name order";
+      EXPECT_TRUE(drew);
+    }
+  }
+}
+
 TEST_F(DesignSourcesTest, FromMoreThanTwentyTwentyAreTakenAtRandomWithTheRunsGenerator) {
   std::vector<std::string> all;
   for (int i = 0; i < 45; ++i) all.push_back(Design("many/d" + std::to_string(100 + i) + ".vxf"));
