@@ -24,6 +24,16 @@ one_new_box() {
   (($(wc -l <<<"$boxes") == 1)) && [[ -n $boxes && $boxes != "$1" ]]
 }
 
+# no_window_while_running: none of mirabokun's windows (by class or a box's title) shows up
+# in the tree until the saver has ended, 5 s at most. Looked for while it runs: the X server
+# takes a dead client's windows away, so a look afterwards sees nothing.
+no_window_while_running() {
+  local end=$((SECONDS + 5))
+  while saver_running && ((SECONDS < end)); do
+    ! timeout 5 xwininfo -root -tree 2>/dev/null | grep -q -e '"mirabokun"' -e '"MiraboKun"' || return 1
+  done
+}
+
 # parent_gone: the parent_window's window no longer exists.
 parent_gone() {
   ! timeout 5 xwininfo -id "$PARENT_ID" >/dev/null 2>&1
@@ -107,11 +117,11 @@ check "a click on OK closes it and the program ends" saver_wait_exit 2
 begin_case "an unknown switch ends at once with one line and status 2, and no window"
 for argument in sx --bogus -x; do
   saver_start "$argument"
+  check "'$argument' opens no window" no_window_while_running
   check "'$argument' ends with status 2" saver_ended_with 2
   check "'$argument' is named in one line on stderr" \
     test "$(cat "$SAVER_LOG")" == "mirabokun: unknown option $argument (mirabokun --help lists them)"
 done
-check "no window was opened" eval '! window_named MiraboKun'
 
 begin_case "--help and -h print the usage and end with status 0"
 for argument in --help -h; do
