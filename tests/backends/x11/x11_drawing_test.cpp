@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <cairo-xlib.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -96,7 +97,13 @@ class X11DrawingTest : public testing::Test {
  protected:
   void SetUp() override {
     m_display = XOpenDisplay(nullptr);
-    if (m_display == nullptr) GTEST_SKIP() << "no X display";
+    if (m_display == nullptr) {
+      // Nothing to draw on without a display; one that is named but cannot
+      // be opened is a broken run, not a pass.
+      const char* name = std::getenv("DISPLAY");
+      if (name == nullptr || *name == '\0') GTEST_SKIP() << "DISPLAY is not set";
+      FAIL() << "the X display " << name << " cannot be opened";
+    }
     const int screen = DefaultScreen(m_display);
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
