@@ -121,6 +121,11 @@ class X11WindowSystem::Native : public NativeWindow {
   bool m_closePending = false;
   bool m_cursorHidden = false;
   bool m_mapped = false;
+  // Timers wait for the first exposure: what a tick draws before the window
+  // can be seen is lost, and the erase that comes with the exposure would
+  // wipe the logo of a design already begun (the daemon may map its window
+  // after our first ticks).
+  bool m_exposed = false;
 };
 
 X11WindowSystem::X11WindowSystem(X11Connection& connection)
@@ -275,6 +280,7 @@ void X11WindowSystem::RunDueTimers() {
   std::vector<std::pair<::Window, int>> due;
   const auto now = TickSchedule::Clock::now();
   for (auto& [id, native] : m_natives) {
+    if (!native->m_exposed) continue;
     for (Native::Timer& timer : native->m_timers) {
       if (!timer.schedule.IsDue(now)) continue;
       timer.schedule.Advance(now);
@@ -309,6 +315,7 @@ void X11WindowSystem::WaitForWork() {
   std::optional<std::chrono::nanoseconds> wait;
   const auto now = TickSchedule::Clock::now();
   for (const auto& [id, native] : m_natives) {
+    if (!native->m_exposed) continue;
     for (const Native::Timer& timer : native->m_timers) {
       const auto left = timer.schedule.TimeLeft(now);
       if (!wait || left < *wait) wait = left;
@@ -365,7 +372,7 @@ void X11WindowSystem::DispatchToSaver(Native& native, const XEvent& event) {
   switch (event.type) {
     case Expose:
       // Windows erases the whole client area whatever part was uncovered.
-      if (event.xexpose.count == 0) native.m_erasePending = true;
+      if (event.xexpose.count == 0) native.m_erasePending = native.m_exposed = true;
       break;
     case ConfigureNotify:
       if (event.xconfigure.window != native.m_id) break;
