@@ -100,7 +100,7 @@ TEST(IniProfileFindTest, TellsMissingFromEmpty) {
   EXPECT_EQ(profile.Find("Display File List", "File02"), nullptr);
 }
 
-// The settings file of the README, as a user would keep it.
+// The settings file of docs/settings.md, as a user would keep it.
 const std::string kCommentedFile =
     "; MiraboKun settings\n"
     "# written by hand\n"
