@@ -18,6 +18,8 @@ fi
 
 daemon_stop() {
   [[ -n $DAEMON_PID ]] || return 0
+  # What is still running when a case ends, for the log of a failure.
+  hack_gone || { echo "still running:"; pgrep -a -u "$DAEMON_USER"; }
   timeout 5 xscreensaver-command -exit >/dev/null 2>&1
   stop_process "$DAEMON_PID"
   pkill -u "$DAEMON_USER" -f mirabokun 2>/dev/null
@@ -56,7 +58,7 @@ programs: "MiraboKun" $1 \\n
 SETTINGS
   chown "$DAEMON_USER" "$USER_HOME/.xscreensaver"
   runuser -u "$DAEMON_USER" -- env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$USER_HOME" \
-    XDG_CONFIG_HOME="$USER_HOME/.config" xscreensaver -no-splash -verbose >"$TEST_DIR/daemon.log" 2>&1 &
+    XDG_CONFIG_HOME="$USER_HOME/.config" xscreensaver -no-splash -verbose >>"$TEST_DIR/daemon.log" 2>&1 &
   DAEMON_PID=$!
   wait_until 15 daemon_answers
 }
@@ -72,6 +74,13 @@ hack_running() {
 }
 hack_gone() {
   ! hack_running
+}
+# deactivated: asks the daemon to deactivate and tells whether our process has gone. Asked
+# again at each try, as a request can be lost to a busy machine; a hack that outlives its
+# signal still fails.
+deactivated() {
+  timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
+  hack_gone
 }
 # colour_shows R,G,B: the colour is on the screen now.
 colour_shows() {

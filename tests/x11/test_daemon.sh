@@ -17,8 +17,7 @@ check "the daemon started the hack" wait_until 15 hack_running
 check "our background covers the screen" wait_until 15 saver_on_screen
 check "stitches of the bundled designs show" wait_until 20 bundled_stitches_show
 check "the hack keeps running" stays_true 2 hack_running
-timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
-check "deactivating ends our process" wait_until 30 hack_gone
+check "deactivating ends our process" wait_until 30 deactivated
 
 # only_designs_flag_draws PROGRAMS_LINE SECONDS: with the settings file naming a design that
 # is not there, the line's --designs alone makes the rosette's first thread show within SECONDS.
@@ -30,8 +29,7 @@ only_designs_flag_draws() {
   check "the daemon started the hack" wait_until 15 hack_running
   check "the one design of the folder is drawn: the rosette's first thread" \
     wait_until "$2" colour_shows "$ROSETTE_FIRST_THREAD"
-  timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
-  check "deactivating ends our process" wait_until 30 hack_gone
+  check "deactivating ends our process" wait_until 30 deactivated
 }
 
 begin_case "option flags in the programs line take effect"
@@ -56,8 +54,7 @@ check "stitches of the bundled designs follow" wait_until 30 bundled_stitches_sh
 check "no box opened meanwhile" no_box
 check "the hack's line is in the daemon's log once" \
   test "$(grep -cxF "mirabokun: no usable designs in $STAGE/empty; the bundled designs follow" "$TEST_DIR/daemon.log")" = 1
-timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
-check "deactivating ends our process" wait_until 30 hack_gone
+check "deactivating ends our process" wait_until 30 deactivated
 
 begin_case "the daemon's settings dialog shows our preview in its window"
 rm -f "$USER_HOME/.config/mirabokun/MiraboKun.ini"

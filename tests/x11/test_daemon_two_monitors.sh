@@ -32,8 +32,7 @@ check "our background covers the screen" wait_until 15 saver_on_screen
 check "each monitor shows the logo in one of its own corners" wait_until 15 each_monitor_shows_a_logo
 check "each monitor shows stitches" wait_until 20 each_monitor_shows_stitches
 check "the two monitors show different pictures" monitors_differ "$SHOT"
-timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
-check "deactivating ends both" wait_until 30 hack_gone
+check "deactivating ends both" wait_until 30 deactivated
 
 # each_monitor_shows_notice: a new shot shows the message about the empty folder on each
 # monitor, in the middle of that monitor's window.
@@ -56,7 +55,6 @@ check "no box is open" no_box
 check "each monitor shows stitches" wait_until 30 each_monitor_shows_stitches
 check "each hack wrote its line once" \
   test "$(grep -cxF "mirabokun: no usable designs in $STAGE/empty; the bundled designs follow" "$TEST_DIR/daemon.log")" = 2
-timeout 5 xscreensaver-command -deactivate >/dev/null 2>&1
-check "deactivating ends both" wait_until 30 hack_gone
+check "deactivating ends both" wait_until 30 deactivated
 
 harness_finish
