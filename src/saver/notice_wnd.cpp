@@ -9,7 +9,8 @@ namespace mirabo {
 
 int NoticeTicks(int timerPeriodMs) {
   const int period = std::max(10, timerPeriodMs);
-  return std::max(1, (kNoticeMilliseconds + period - 1) / period);
+  // Rounded up without adding to the period, which may be as large as an int goes.
+  return std::max(1, kNoticeMilliseconds / period + (kNoticeMilliseconds % period != 0 ? 1 : 0));
 }
 
 CNoticeWnd::CNoticeWnd(const PlatformServices& services, std::vector<std::string> notice,
