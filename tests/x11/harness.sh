@@ -30,6 +30,7 @@ TEST_DIR="$MIRABO_X11_WORK/$TEST_NAME"
 BUILD_DIR=${1:-}
 MIRABOKUN="$BUILD_DIR/mirabokun"
 PARENT_WINDOW_PROGRAM="$BUILD_DIR/tests/x11/programs/parent_window"
+INPUT_GRABBED_PROGRAM="$BUILD_DIR/tests/x11/programs/input_grabbed"
 
 SAVER_PID=
 SAVER_LOG=
@@ -42,8 +43,8 @@ harness_start() {
   trap 'exit 129' HUP
   trap 'exit 130' INT
   trap 'exit 143' TERM
-  if [[ ! -x $MIRABOKUN || ! -x $PARENT_WINDOW_PROGRAM ]]; then
-    echo "usage: $0 BUILD_DIR (no mirabokun or parent_window under '$BUILD_DIR')" >&2
+  if [[ ! -x $MIRABOKUN || ! -x $PARENT_WINDOW_PROGRAM || ! -x $INPUT_GRABBED_PROGRAM ]]; then
+    echo "usage: $0 BUILD_DIR (no mirabokun, parent_window or input_grabbed under '$BUILD_DIR')" >&2
     exit 2
   fi
   rm -rf "$TEST_DIR"
@@ -126,6 +127,16 @@ stitches_in() {
 bundled_stitches_show() {
   take_shot || return 1
   (($(stitches_in "$SHOT") >= 50))
+}
+
+# saver_holds_input: the saver's window has the focus, which the saver gives it after asking
+# for the pointer and the keyboard, and a trial grab of each finds it held. The trial's
+# outcome goes to input_grabbed.out.
+saver_holds_input() {
+  local focus
+  focus=$(timeout 5 xdotool getwindowfocus -f 2>/dev/null) || return 1
+  timeout 5 xprop -id "$focus" WM_CLASS 2>/dev/null | grep -q '"mirabokun", "MiraboKun"' || return 1
+  timeout 5 "$INPUT_GRABBED_PROGRAM" >"$TEST_DIR/input_grabbed.out" 2>&1
 }
 
 # window_named TITLE: a window with exactly that title exists.
