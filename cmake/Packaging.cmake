@@ -2,25 +2,17 @@
 # mirabokun_<version>_<arch>.deb from what cmake --install puts under /usr.
 include(GNUInstallDirs)
 
-# Man pages and the package's documents, compressed as Debian wants them. The
-# man pages carry the project's version, filled in here.
-set(_man_dir ${CMAKE_BINARY_DIR}/man)
+include(${CMAKE_CURRENT_LIST_DIR}/ManPages.cmake)
+
+# The package's documents, compressed as Debian wants them.
 set(_doc_dir ${CMAKE_BINARY_DIR}/debian-doc)
-set(_compressed)
-foreach(_page mirabokun vxf)
-  configure_file(${PROJECT_SOURCE_DIR}/res/linux/man/${_page}.1.in ${_man_dir}/${_page}.1 @ONLY)
-  add_custom_command(OUTPUT ${_man_dir}/${_page}.1.gz
-    COMMAND gzip -9n -c ${_man_dir}/${_page}.1 > ${_man_dir}/${_page}.1.gz
-    DEPENDS ${_man_dir}/${_page}.1 VERBATIM)
-  list(APPEND _compressed ${_man_dir}/${_page}.1.gz)
-endforeach()
 add_custom_command(OUTPUT ${_doc_dir}/changelog.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_doc_dir}
   COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/res/linux/debian/changelog > ${_doc_dir}/changelog.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/res/linux/debian/changelog VERBATIM)
-add_custom_target(mirabo_package_files ALL DEPENDS ${_compressed} ${_doc_dir}/changelog.gz)
+add_custom_target(mirabo_package_files ALL DEPENDS ${MIRABO_MAN_PAGES} ${_doc_dir}/changelog.gz)
 
-install(FILES ${_compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${MIRABO_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/res/linux/debian/copyright ${_doc_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mirabokun)
 

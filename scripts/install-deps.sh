@@ -10,7 +10,7 @@ PACKAGES="
   libcairo2-dev libx11-dev libxrandr-dev libxinerama-dev fonts-liberation x11-xserver-utils
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   wine wine64 xvfb xdotool imagemagick openbox wmctrl x11-utils fonts-wine fonts-vlgothic
-  libxml2-utils xscreensaver xrestop dpkg-dev lintian shared-mime-info xdg-utils libfile-mimeinfo-perl
+  libxml2-utils xscreensaver xrestop dpkg-dev lintian help2man groff-base shared-mime-info xdg-utils libfile-mimeinfo-perl
   wixl msitools faketime zip unzip
   tumbler dbus libglib2.0-bin desktop-file-utils
 "

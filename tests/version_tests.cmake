@@ -12,9 +12,17 @@ if(TARGET mirabokun)
   mirabo_add_version_test(mirabokun)
 endif()
 
-# The man pages' title line names the same version.
+# The man pages' title line names the same version, and each page, made
+# from its program's --help, names everything that --help prints.
 if(TARGET mirabo_package_files)
   add_test(NAME man_pages_carry_project_version
     COMMAND ${CMAKE_COMMAND} -DMAN_DIR=${CMAKE_BINARY_DIR}/man -DVERSION=${PROJECT_VERSION}
       -P ${CMAKE_CURRENT_LIST_DIR}/check_man_page_versions.cmake)
+  foreach(program vxf mirabokun)
+    if(TARGET ${program})
+      add_test(NAME man_page_names_every_option_of_${program}
+        COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_man_page_options.sh ${CMAKE_BINARY_DIR}/man/${program}.1
+          $<TARGET_FILE:${program}>)
+    endif()
+  endforeach()
 endif()

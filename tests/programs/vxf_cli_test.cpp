@@ -205,7 +205,7 @@ TEST_F(VxfCliTest, HelpPrintsTheUsageToStdout) {
   const RunResult result = Run({"--help"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out.rfind("usage:", 0), 0u) << result.out;
+  EXPECT_EQ(result.out.rfind("Usage:", 0), 0u) << result.out;
 }
 
 TEST_F(VxfCliTest, EachCommandPrintsItsOwnUsage) {
@@ -217,7 +217,7 @@ TEST_F(VxfCliTest, EachCommandPrintsItsOwnUsage) {
       const RunResult result = Run(args);
       EXPECT_EQ(result.exitCode, 0);
       EXPECT_EQ(result.err, "");
-      EXPECT_EQ(result.out.rfind("usage: vxf " + command + " ", 0), 0u) << result.out;
+      EXPECT_EQ(result.out.rfind("Usage: vxf " + command + " ", 0), 0u) << result.out;
       for (const std::string& other : commands) {
         if (other != command) {
           EXPECT_EQ(result.out.find("vxf " + other + " "), std::string::npos) << other;

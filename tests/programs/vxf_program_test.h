@@ -67,7 +67,7 @@ class VxfProgramTest : public testing::Test {
       EXPECT_EQ(parts[2], help);
       const RunResult usage = Run(aCommand ? std::vector<std::string>{args[0], "--help"} : std::vector<std::string>{"--help"});
       EXPECT_EQ(usage.exitCode, 0);
-      EXPECT_EQ(usage.out.rfind("usage: " + help, 0), 0u) << usage.out;
+      EXPECT_EQ(usage.out.rfind("Usage: " + help, 0), 0u) << usage.out;
     }
   }
 

@@ -127,7 +127,7 @@ begin_case "--help and -h print the usage and end with status 0"
 for argument in --help -h; do
   saver_start "$argument"
   check "'$argument' ends with status 0" saver_wait_exit 2
-  check "'$argument' prints the usage" grep -q '^usage: mirabokun' "$SAVER_LOG"
+  check "'$argument' prints the usage" grep -q '^Usage: mirabokun' "$SAVER_LOG"
 done
 
 harness_finish

@@ -32,29 +32,34 @@ namespace {
 
 constexpr const char* kApplicationTitle = "MiraboKun";
 
+// The layout is the one help2man reads to make the man page: "Usage:" and
+// "  or:" lines, then a tag and its text two spaces apart, wrapped lines
+// under the text, and "Options:" for the options section.
 constexpr const char* kUsage =
-    "usage: mirabokun [/s | /p ID | /c | /o] [OPTION...]\n"
-    "       mirabokun [-root | -window-id ID] [OPTION...]\n"
-    "       mirabokun --window [--geometry WxH] [OPTION...] [FILE...]\n"
+    "Usage: mirabokun [/s | /p ID | /c | /o] [OPTION...]\n"
+    "  or:  mirabokun [-root | -window-id ID] [OPTION...]\n"
+    "  or:  mirabokun --window [--geometry WxH] [OPTION...] [FILE...]\n"
     "\n"
     "  /s                       full screen, until a key, a click, a move of the mouse or another\n"
     "                           window taking the focus\n"
     "  /p ID                    inside the X window ID (decimal), filling it, until it goes\n"
-    "  /c, no option            the About text\n"
+    "  /c, no option            the About text; no option with $XSCREENSAVER_WINDOW set is -root\n"
     "  /o                       how to change the settings (with vxf config)\n"
     "  -root                    into the X screensaver daemon's window ($XSCREENSAVER_WINDOW), else\n"
     "                           the root window\n"
     "  -window-id ID            into the X window ID (decimal or 0x...)\n"
     "  --window [FILE...]       the designs given (else the settings' list) in a window of their\n"
     "                           own, 1280x720 or --geometry WxH; q or Escape closes it\n"
-    "  --help, --version        this text, or the program's version\n"
+    "  -h, --help, --version    this text, or the program's version\n"
     "\n"
-    "Options, for this run only (one dash or two; the settings file is not changed):\n";
+    "Options:\n";
 
 constexpr const char* kUsageEnd =
     "  --fps, --install         the X screensaver daemon's; nothing to do here\n"
     "\n"
-    "The settings file is $XDG_CONFIG_HOME/mirabokun/MiraboKun.ini (see vxf config).\n";
+    "Options are written --name VALUE or --name=VALUE, with one dash or two; -root and -window-id\n"
+    "take one or two dashes too. Options hold for this run only: the settings file,\n"
+    "$XDG_CONFIG_HOME/mirabokun/MiraboKun.ini, is not changed (see vxf config).\n";
 
 // The daemon's window options, in either spelling, or a mode switch.
 bool IsKnownOption(const std::string& argument) {
