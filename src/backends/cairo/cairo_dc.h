@@ -1,3 +1,27 @@
+// Cairo backend: the saver's drawing away from Windows, done the way GDI does it, into cairo
+// images (headless renders) and onto X windows (for the x11 backend).
+//
+// Implements:
+// - device context (CairoDeviceContext, here): pens, solid brushes, fonts and bitmaps selected into a
+//   context, GDI's stock objects to start with; memory contexts share their maker's objects
+// - 1-pixel lines (thin_line.h): Bresenham from the start point, the end pixel left out, any int coordinates
+// - wider lines (wide_line.h): cairo's stroke, round caps and joins, no antialiasing
+// - PatBlt and BitBlt: exact fills and copies; BitBlt goes through cairo where a side is not an image
+// - text (cairo_fonts.h): the face fontconfig finds, GDI's sizing of a negative or positive height, no
+//   antialiasing, whole-pixel advances
+// - bitmap resources (bitmap_resources.h): the logo, its BMP built into the program
+// - besides the interfaces: BMP files (bmp_image.h), PNG files (png_writer.h), thumbnails (thumbnail_picture.h)
+//
+// Does not implement / does differently from GDI:
+// - 1-pixel lines, PatBlt and BitBlt follow GDI's rules to the pixel, but no test compares them with
+//   GDI's output; a line's minor step of exactly half a pixel goes away from the start
+// - approximate: wide lines (cairo's rasteriser, not GDI's; edge pixels may differ) and all text
+//   (other glyphs and metrics; "Arial" may be a metric-compatible stand-in)
+// - fonts have two weights (600 and up is bold) and ignore the character set
+// - brushes are solid only, so SetBrushOrigin does nothing
+// - BitBlt from another backend's context does nothing
+// - GetLogPixelsY is the resolution the context was made with (96 from the x11 and headless backends)
+
 #pragma once
 
 #include <cairo.h>
@@ -14,10 +38,8 @@
 
 namespace mirabo {
 
-// A device context drawing into a cairo surface (an RGB24 image or an X
-// window), pixel for pixel as the Windows drawing interface does it: 1-pixel
-// lines without their last pixel, round-capped wider lines, no antialiasing
-// anywhere.
+// A device context drawing into a cairo surface: an image, or a window
+// whose exact pixels may go their own way (PixelTargetOpener).
 class CairoDeviceContext final : public DeviceContext {
  public:
   // Opens where a window's exact pixels go, for a window system that fills

@@ -1,3 +1,25 @@
+// Headless backend: the saver without a display and without waiting, for the tests, the
+// benchmarks, the fuzzers and `vxf trace` and `vxf render`.
+//
+// Implements:
+// - window system (HeadlessWindowSystem, here): creation and the first size at once, then the ticks
+//   the caller asks for (RunTicks); erasing before the next tick; PostClose destroys after the tick
+// - device context: the recording context (recording_dc.h) draws nothing and records lines, fills, text
+//   and the logo's copies as trace events, and a fault for a misused drawing object; or the cairo
+//   backend's context on an image (raster_surface.h)
+// - message boxes (recording_message_boxes.h): return at once, each recorded as an error event
+// - files (memory_input_file.h): contents held in memory by path
+// - screen (fixed_screen.h): monitors of given sizes, side by side from the origin
+//
+// Does not implement / does differently from a real platform:
+// - no input, activation or display change: only the creation, size, timer, erase and destruction
+//   handlers run
+// - one timer a window: any id starts or stops it, it ticks as id 1, and its period is ignored
+// - every window draws into the one surface, sized for the window made or resized last
+// - styles and the parent are ignored; the main window, the cursor and PostQuit do nothing
+// - the recording context measures text by estimate (17/32 of the font's height a character)
+// - no profile (vxf and the tests' fixture take the posix backend's INI profile); no folders of designs
+
 #pragma once
 
 #include <functional>
@@ -19,13 +41,10 @@ class ClientSurface {
   virtual std::unique_ptr<DeviceContext> OpenDC() = 0;
 };
 
-// Runs windows without a display: creation and the first size message at
-// once, then timer ticks from a loop driven by a tick count, so tests never
-// wait. Erasing happens before the next tick, as a paint would. A window's
-// screen is found among the monitors of `screen` from its rectangle
-// (ScreenOfArea; a child's rectangle is taken as given). Every window draws into the one surface;
-// while there are several, each one's handlers are announced in the trace
-// (a window event) before they run.
+// Runs windows from a tick count (see the top of this file). A window's screen
+// is found among the monitors of `screen` from its rectangle (ScreenOfArea; a
+// child's rectangle is taken as given). While there are several windows, each
+// one's handlers are announced in the trace (a window event) before they run.
 class HeadlessWindowSystem : public WindowSystem {
  public:
   HeadlessWindowSystem(ClientSurface& surface, TraceSink& sink, ScreenMetrics& screen);

@@ -1,3 +1,23 @@
+// Posix backend: what the Linux programs need with or without a display: the settings file, files
+// from disk and the designs that come with the program.
+//
+// Implements:
+// - profile (IniProfile, here): the settings file (settings_location.h), edited line by line
+//   (ini_document.h) and saved whole or not at all (file_replacement.h)
+// - files (std_file_opener.h): open(2), read only; "~/" is the home folder (home_path.h); a folder of
+//   designs gives its .vxf files in name order (design_folder.h)
+// - the default design list (bundled_designs.h): the designs installed with the program, or the source tree's
+// - besides the interfaces: termination signals as a descriptor to poll (termination_signals.h), names
+//   made safe for a message (printable_name.h), a file rewritten in place (in_place_file_writing.h)
+//
+// Does not implement / does differently from the registry and Windows' files:
+// - numbers are decimal text, read as a DWORD (up to 4294967295, wrapping to negative); a value that is
+//   not a whole number gives the default
+// - blanks around a value are dropped; a name or value with a line break or NUL cannot be written
+// - writing changes the text in memory; only Save puts it on disk
+// - a design is read without keeping others from writing it; a FIFO, device or socket reads as empty
+// - no windows, screen or message boxes: the x11 and headless backends have them
+
 #pragma once
 
 #include <string>
@@ -9,10 +29,9 @@ namespace mirabo {
 
 // Settings in an INI file laid out like the registry branch: [Config] and
 // [Display File List] sections of Name=Value lines. As in the registry,
-// section and value names match without regard to case; `File01=` is a value
-// that is present and empty, and blanks around a value are dropped. The file
-// is kept as its user wrote it: writing a value changes that value's line
-// and nothing else.
+// section and value names match without regard to case, and `File01=` is a
+// value that is present and empty. The file is kept as its user wrote it:
+// writing a value changes that value's line and nothing else.
 class IniProfile : public Profile {
  public:
   IniProfile() = default;

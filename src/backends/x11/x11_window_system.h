@@ -1,3 +1,33 @@
+// X11 backend: the Linux saver's windows, event loop and boxes over Xlib; it draws with the cairo
+// backend.
+//
+// Implements:
+// - window system (X11WindowSystem, here): full-screen popups, children that fill a given window and end
+//   with it, framed top-level windows; one loop (ppoll) serves them all and every modal box
+// - device context: the cairo backend's on a cairo-xlib surface; exact pixels go out as core X
+//   rectangles on a TrueColor visual (x11_pixel_target.h), text and the logo through cairo
+// - timers (tick_schedule.h): each deadline the last one plus the period, never under 10 ms; timers of
+//   one period share their phase, so several windows tick in one wake-up
+// - screen (x11_connection.h, x11_monitors.h): RandR 1.5's monitors, else Xinerama's, else the whole
+//   screen; mirrored monitors count once; a RandR change reaches the full-screen windows
+// - message boxes (x11_message_box.h): our own window drawn with cairo: the text, a sign for an error or
+//   a warning, one OK button; modal in a nested loop, so the saver keeps ticking
+// - app shell (x11_app_shell.h): the About text in such a box; for the settings, a box naming `vxf config`
+// - the X screensaver daemon's command line (xscreensaver_arguments.h): -root, -window-id and
+//   XSCREENSAVER_WINDOW become the preview switch
+//
+// Does not implement / does differently from Windows:
+// - no settings sheet, profile or files of its own: the posix backend's INI profile and files serve
+// - full-screen windows are override-redirect; the first grabs the keyboard and the pointer for all
+// - only full-screen windows get the pointer and keys, top-level ones keys only; a key with Alt held is
+//   a system key; OnChar comes only for a key that types one Latin-1 character
+// - OnActivate(true) names no other window; OnActivateApp(true) and OnNcActivate never come
+// - the only system command is the window manager's close button
+// - a window's timers wait for its first exposure
+// - the resolution is always 96 dpi; the pointer is invisible over every saver window but a top-level one
+// - an error and a warning show the same red sign; a box is centred on the primary monitor
+// - failed X requests are ignored; a lost connection ends the program with one line (exit status 1)
+
 #pragma once
 
 #include <X11/Xlib.h>
@@ -21,14 +51,10 @@ class X11EventTarget {
   virtual void HandleEvent(const XEvent& event) = 0;
 };
 
-// Saver windows over Xlib and the one event loop of the program. A popup
-// covers its rectangle (a monitor) above every other window
-// (override-redirect), and hides the pointer; the first one takes the
-// keyboard and the pointer for all; popups hear of monitor changes. A child
-// fills the given window and follows its size. A top-level window is an
-// ordinary one that the window manager frames, titles and closes. Timers tick from the loop, which sleeps in
-// poll() until the next deadline or the next event. Each handler runs inside
-// CallHandler, as on Windows.
+// Saver windows over Xlib and the one event loop of the program (see the top
+// of this file). A popup covers its rectangle, a monitor; a top-level window
+// is an ordinary one that the window manager frames, titles and closes. Each
+// handler runs inside CallHandler, as on Windows.
 class X11WindowSystem : public WindowSystem {
  public:
   explicit X11WindowSystem(X11Connection& connection);
