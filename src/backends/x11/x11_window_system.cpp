@@ -24,7 +24,6 @@ namespace mirabo {
 
 namespace {
 
-// The resolution the saver's fonts are sized for, as on a default Windows desktop.
 // How long a full-screen window keeps asking for the keyboard and the pointer
 // while another client holds them.
 constexpr int kGrabAttempts = 50;

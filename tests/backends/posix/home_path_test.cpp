@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/posix/settings_location.h"
 #include "backends/posix/std_file_opener.h"
 
 namespace mirabo {
@@ -18,29 +19,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets or unsets HOME for one test and puts the old value back.
-class HomeVariable {
+// Sets or unsets an environment variable for one test and puts the old value back.
+class ScopedVariable {
  public:
-  explicit HomeVariable(const char* value) {
-    if (const char* old = std::getenv("HOME")) m_old = old;
-    if (value != nullptr) {
-      setenv("HOME", value, 1);
-    } else {
-      unsetenv("HOME");
-    }
+  ScopedVariable(const char* name, const char* value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    Set(value);
   }
-  ~HomeVariable() {
-    if (m_old) {
-      setenv("HOME", m_old->c_str(), 1);
-    } else {
-      unsetenv("HOME");
-    }
-  }
-  HomeVariable(const HomeVariable&) = delete;
-  HomeVariable& operator=(const HomeVariable&) = delete;
+  ~ScopedVariable() { Set(m_old ? m_old->c_str() : nullptr); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
 
  private:
+  void Set(const char* value) {
+    if (value != nullptr) {
+      setenv(m_name, value, 1);
+    } else {
+      unsetenv(m_name);
+    }
+  }
+  const char* m_name;
   std::optional<std::string> m_old;
+};
+
+class HomeVariable : public ScopedVariable {
+ public:
+  explicit HomeVariable(const char* value) : ScopedVariable("HOME", value) {}
 };
 
 TEST(HomePathTest, OnlyALeadingTildeSlashOrABareTildeIsTheHomeFolder) {
@@ -63,7 +67,7 @@ TEST(HomePathTest, OnlyALeadingTildeSlashOrABareTildeIsTheHomeFolder) {
   for (const auto& c : cases) EXPECT_EQ(ExpandHomePrefix(c.path), c.expected) << c.path;
 }
 
-TEST(HomePathTest, WithoutHomeThePasswordDatabaseGivesTheHomeFolder) {
+TEST(HomePathTest, WithoutHomeThePasswordDatabaseGivesTheHomeFolderAndTheSettingsPath) {
   const passwd* entry = getpwuid(getuid());
   ASSERT_NE(entry, nullptr);
   const std::string passwdHome = entry->pw_dir;
@@ -71,6 +75,13 @@ TEST(HomePathTest, WithoutHomeThePasswordDatabaseGivesTheHomeFolder) {
     const HomeVariable home(value);
     EXPECT_EQ(HomeFolder(), passwdHome) << (value ? "empty" : "unset");
     EXPECT_EQ(ExpandHomePrefix("~/x"), passwdHome + "/x") << (value ? "empty" : "unset");
+    // The settings are found in the same home folder; a relative
+    // XDG_CONFIG_HOME does not count.
+    for (const char* configHome : {static_cast<const char*>(nullptr), "relative/config"}) {
+      const ScopedVariable config("XDG_CONFIG_HOME", configHome);
+      EXPECT_EQ(DefaultSettingsPath(), passwdHome + "/.config/mirabokun/MiraboKun.ini")
+          << (value ? "empty" : "unset") << ", XDG_CONFIG_HOME " << (configHome ? configHome : "unset");
+    }
   }
 }
 
