@@ -46,7 +46,10 @@ grep -q xscreensaver <<<"$suggests" || fail "xscreensaver is not suggested: $sug
 root="$work/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 : >"$root/var/lib/dpkg/status"
-dpkg --root="$root" --force-depends --force-script-chrootless --install "$deb" >"$work/dpkg.log" 2>&1 ||
+# The root is ours, so one who is not root may install into it too; its log stays beside it,
+# out of the system's.
+dpkg_ours=(dpkg --root="$root" --force-not-root --force-script-chrootless --log="$work/dpkg-actions.log")
+"${dpkg_ours[@]}" --force-depends --install "$deb" >"$work/dpkg.log" 2>&1 ||
   fail "dpkg --install failed: $(tail -n 3 "$work/dpkg.log")"
 vxf="$root/usr/bin/vxf"
 info=$("$vxf" info "$root/usr/share/mirabokun/designs/rosette.vxf" 2>&1) || fail "the installed vxf info failed: $info"
@@ -57,7 +60,7 @@ if "$vxf" --help 2>&1 | grep -q thumbnail; then
   [[ $(head -c 4 "$work/thumb.png" | tail -c 3) == PNG ]] || fail "the thumbnail is no PNG"
 fi
 "$root/usr/bin/mirabokun" --help | grep -q -- '--designs' || fail "the installed mirabokun --help lacks --designs"
-dpkg --root="$root" --force-script-chrootless --remove mirabokun >>"$work/dpkg.log" 2>&1 || fail "dpkg --remove failed"
+"${dpkg_ours[@]}" --remove mirabokun >>"$work/dpkg.log" 2>&1 || fail "dpkg --remove failed"
 [[ -e $root/usr/bin/vxf ]] && fail "vxf is left after the package's removal"
 
 lintian_log="$work/lintian.log"
