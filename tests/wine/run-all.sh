@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs the end-to-end tests of the Windows program under Wine, two at a time, each bounded
-# in time, and prints one PASS or FAIL line per test. Exits 1 when any test fails.
+# in time, and prints one PASS or FAIL line per test, or SKIP with the reason of one that
+# cannot run here. Exits 1 when any test fails.
 #
 # usage: tests/wine/run-all.sh PATH/TO/MiraboKun.scr [TEST_NAME...]
 #   TEST_NAME: run only these (e.g. test_about_box); default: every tests/wine/test_*.sh
@@ -8,6 +9,7 @@
 #   MIRABO_WINE_TEST_TIMEOUT: seconds one test may take (default 240)
 #   MIRABO_WINE_RETRIES: further attempts for a failing test (default 1); a test that passes
 #     only on a later attempt is reported as such, so flakiness stays visible
+# The tests that skipped are listed, with their reasons, in MIRABO_WINE_WORK/skipped.txt.
 # Exit status: 0 all passed, 1 some failed, 2 could not run, 77 tools missing (skipped).
 set -u
 
@@ -46,6 +48,8 @@ echo "template prefix made in $((($(now_us) - run_started) / 1000)) ms"
 mkdir -p "$MIRABO_WINE_WORK/logs" "$MIRABO_WINE_WORK/program-under-test"
 scr="$MIRABO_WINE_WORK/program-under-test/$(basename "$program")"
 cp "$program" "$scr" || exit 2
+skipped_list="$MIRABO_WINE_WORK/skipped.txt"
+: >"$skipped_list"
 # Runs one test into its log, bounded in time; prints nothing, returns its status.
 run_one() {
   local test=$1 log=$2 child status
@@ -66,8 +70,8 @@ run_one() {
 
 retries=${MIRABO_WINE_RETRIES:-1}
 
-# run_with_retries TEST: runs it, again on failure, and prints its PASS or FAIL lines in
-# one write; status 1 when it failed.
+# run_with_retries TEST: runs it, again on failure, and prints its PASS, SKIP or FAIL lines
+# in one write; status 1 when it failed.
 run_with_retries() {
   local test=$1 name log started attempt status took reason report
   name=$(basename "$test" .sh)
@@ -78,7 +82,7 @@ run_with_retries() {
   status=$?
   # Wine under a virtual display now and then loses a window to timing; a real fault
   # fails every attempt.
-  while ((status != 0 && status != 2 && attempt <= retries)); do
+  while ((status != 0 && status != 2 && status != SKIP_STATUS && attempt <= retries)); do
     mv "$log" "$log.attempt$attempt"
     attempt=$((attempt + 1))
     run_one "$test" "$log"
@@ -90,6 +94,9 @@ run_with_retries() {
     return 0
   elif ((status == 0)); then
     echo "PASS $name ($took, on attempt $attempt; earlier log: $log.attempt1)"
+    return 0
+  elif ((status == SKIP_STATUS)); then
+    report_skip "$name" "$log" "$skipped_list"
     return 0
   fi
   reason="exit status $status"
@@ -131,5 +138,5 @@ wait "$second_lane"
 failed=$((first_failed + $(cat "$second_failed_file")))
 rm -f "$second_failed_file" "$queue" "$queue.lock"
 
-echo "${#tests[@]} test(s), $failed failed, $((($(now_us) - run_started) / 1000)) ms in all"
+echo "${#tests[@]} test(s), $failed failed, $(wc -l <"$skipped_list") skipped, $((($(now_us) - run_started) / 1000)) ms in all"
 ((failed == 0))

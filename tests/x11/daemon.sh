@@ -8,6 +8,8 @@ DAEMON_USER=mirabokun-test
 DAEMON_PID=
 STAGE=
 
+((EUID == 0)) || harness_skip "needs root to run the X screensaver daemon as a user of its own"
+
 if ! command -v xscreensaver >/dev/null; then
   echo "the xscreensaver package is not installed (scripts/install-deps.sh installs it)" >&2
   exit 2

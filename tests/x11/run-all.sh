@@ -1,12 +1,14 @@
 #!/bin/bash
 # Runs the end-to-end tests of the mirabokun program on private Xvfb displays, each bounded
 # in time, two at a time (the daemon's tests one after the other), and prints one PASS or
-# FAIL line per test. Exits 1 when any test fails.
+# FAIL line per test, or SKIP with the reason of one that cannot run here (the daemon's
+# tests, for one who is not root). Exits 1 when any test fails.
 #
 # usage: tests/x11/run-all.sh BUILD_DIR [TEST_NAME...]
 #   BUILD_DIR: the linux preset's build folder (build/linux)
 #   MIRABO_X11_WORK: work directory (default build/x11-tests in the source tree)
 #   MIRABO_X11_SKIP: tests to leave out, by name (e.g. "test_daemon_cycles")
+# The tests that skipped are listed, with their reasons, in MIRABO_X11_WORK/skipped.txt.
 set -u
 
 source "$(dirname "$0")/harness.sh"
@@ -41,9 +43,11 @@ done
 tests=("${tests[@]}")
 
 mkdir -p "$MIRABO_X11_WORK/logs"
+skipped_list="$MIRABO_X11_WORK/skipped.txt"
+: >"$skipped_list"
 
-# run_one TEST: runs it into its log, bounded in time, and prints its PASS or FAIL lines in
-# one write; status 1 when it failed.
+# run_one TEST: runs it into its log, bounded in time, and prints its PASS, SKIP or FAIL lines
+# in one write; status 1 when it failed.
 run_one() {
   local test=$1 name log started test_limit status took report
   name=$(basename "$test" .sh)
@@ -57,6 +61,9 @@ run_one() {
   took="$((($(now_us) - started) / 1000)) ms"
   if ((status == 0)); then
     echo "PASS $name ($took)"
+    return 0
+  elif ((status == SKIP_STATUS)); then
+    report_skip "$name" "$log" "$skipped_list"
     return 0
   fi
   report="FAIL $name ($took, exit status $status; log: $log)"$'\n'
@@ -89,5 +96,5 @@ other_failed=$(run_lane "${other_tests[@]}")
 wait "$daemon_lane"
 failed=$((other_failed + $(cat "$daemon_failed_file")))
 rm -f "$daemon_failed_file"
-echo "${#tests[@]} test(s), $failed failed"
+echo "${#tests[@]} test(s), $failed failed, $(wc -l <"$skipped_list") skipped"
 ((failed == 0))

@@ -12,6 +12,7 @@
 
 #include "backends/posix/file_replacement.h"
 #include "case_names.h"
+#include "root_only.h"
 #include "temp_folder_fixture.h"
 
 namespace mirabo {
@@ -196,7 +197,7 @@ struct OwnerCase {
 class FileReplacementOwnerTest : public FaultyCallsTest, public testing::WithParamInterface<OwnerCase> {};
 
 TEST_P(FileReplacementOwnerTest, ChownRefusedOnlyMattersForAnotherOwner) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  SKIP_UNLESS_ROOT("to give a file to another user");
   const OwnerCase& c = GetParam();
   ASSERT_EQ(::chown(m_path.c_str(), c.owner, c.group), 0);
   const auto before = FolderSnapshot(m_dir);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backends/posix/ini_profile.h"
+#include "root_only.h"
 #include "temp_folder_fixture.h"
 
 namespace mirabo {
@@ -24,8 +25,9 @@ class FullFileSystemTest : public test::TempFolderTest {
  protected:
   void SetUp() override {
     test::TempFolderTest::SetUp();
+    SKIP_UNLESS_ROOT("to mount a small tmpfs");
     if (::mount("tmpfs", m_dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k,mode=0700") != 0) {
-      GTEST_SKIP() << "cannot mount a small tmpfs here: " << std::strerror(errno);
+      GTEST_SKIP() << "cannot mount a small tmpfs here, even as root: " << std::strerror(errno);
     }
     m_mounted = true;
   }

@@ -14,6 +14,7 @@
 #include "backends/posix/file_replacement.h"
 #include "backends/posix/ini_profile.h"
 #include "case_names.h"
+#include "root_only.h"
 #include "temp_folder_fixture.h"
 
 namespace mirabo {
@@ -119,7 +120,7 @@ TEST_F(SettingsFileSavingTest, NewFileAndFolderTakeTheUmask) {
 }
 
 TEST_F(SettingsFileSavingTest, KeepsTheOwnerAndGroup) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  SKIP_UNLESS_ROOT("to give a file to another user");
   const fs::path path = m_dir / "MiraboKun.ini";
   WriteBytes(path, kOld);
   ASSERT_EQ(::chown(path.c_str(), 4321, 8765), 0);
