@@ -77,7 +77,7 @@ bool CSaverApp::StartPreview(const std::vector<std::string>& arguments) {
 
 CStitchWnd* CSaverApp::MakePreviewWindow() {
   const std::vector<std::string> missing = MissingDesignFiles(m_services.profile, m_services.defaultDesigns, m_shell);
-  if (missing.empty()) return new CStitchWnd(true, m_services);
+  if (missing.empty()) return ReportingUnreadableDesigns(new CStitchWnd(true, m_services));
   if (!m_unusable.messageInGivenWindow) {
     ReportInBox(missing);
     return nullptr;
@@ -89,7 +89,15 @@ CStitchWnd* CSaverApp::MakePreviewWindow() {
   const AfterUnusableDesigns after =
       defaults.empty() ? AfterUnusableDesigns::kNothingFollows : AfterUnusableDesigns::kDefaultsFollow;
   ReportLine(missing, after);
-  return new CNoticeWnd(m_services, UnusableDesignsNotice(missing, after, m_unusable), defaults);
+  return ReportingUnreadableDesigns(
+      new CNoticeWnd(m_services, UnusableDesignsNotice(missing, after, m_unusable), defaults));
+}
+
+CStitchWnd* CSaverApp::ReportingUnreadableDesigns(CStitchWnd* window) const {
+  if (m_unusable.messageInGivenWindow && m_unusable.reportUnreadableDesign) {
+    window->ReportUnreadableDesignsTo(m_unusable.reportUnreadableDesign);
+  }
+  return window;
 }
 
 // One saver per monitor, each with its own designs, all ending together.

@@ -36,6 +36,8 @@ class CSaverApp {
   // The window object for a given window, or null when a box has said that
   // the designs are missing.
   CStitchWnd* MakePreviewWindow();
+  // `window`, told to report a design it cannot read as the policy asks.
+  CStitchWnd* ReportingUnreadableDesigns(CStitchWnd* window) const;
   // The line for the log, then the box naming the missing designs.
   void ReportInBox(const std::vector<std::string>& missing);
   void ReportLine(const std::vector<std::string>& missing, AfterUnusableDesigns after);

@@ -2,6 +2,7 @@
 // stitches at a time, hold it, pause, clear, and start the next one.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "geometry/round_to_int.h"
 #include "saver/saver_texts.h"
@@ -95,7 +96,15 @@ void CStitchWnd::FinishDesign() {
   m_nColorIndex = 0;
 }
 
+void CStitchWnd::ReportUnreadableDesignsTo(std::function<void(const std::string&, VxfReadStatus)> report) {
+  m_reportUnreadable = std::move(report);
+}
+
 void CStitchWnd::ReportUnreadableDesign() {
+  if (m_reportUnreadable) {
+    m_reportUnreadable(m_szFileName, m_readStatus);
+    return;
+  }
   const char* heading = m_readStatus == VxfReadStatus::kCannotOpen ? kMissingFileHeading : kNotADesignFileHeading;
   // The object outlives the box even when the window is destroyed meanwhile:
   // its deletion waits for the tick's handler to return.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ class CStitchWnd : public Window {
   virtual bool Create(uint32_t style, const Rect& rect, uintptr_t parent);
   // (Re)starts timer 1 with the given period.
   void StartDrawTimer(int periodMs);
+  // Where a design the cycle cannot read is told, with the reader's reason,
+  // in place of the box: for a window where nobody could answer one.
+  void ReportUnreadableDesignsTo(std::function<void(const std::string& path, VxfReadStatus status)> report);
 
   // Window handlers.
   int OnCreate() override;
@@ -129,6 +133,8 @@ class CStitchWnd : public Window {
 
   // While the error box is open its modal loop goes on delivering ticks.
   bool m_bErrorBoxOpen = false;
+  // None: the box.
+  std::function<void(const std::string& path, VxfReadStatus status)> m_reportUnreadable;
 };
 
 }  // namespace mirabo

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/fake_app_shell.h"
@@ -117,6 +118,30 @@ TEST_F(UnusableDesignsTest, EveryMissingFileOfTheListIsNamedAndShownAsThePolicyS
   m_platform.windows.RunTicks(1);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"No usable designs in", "/a\\e.vxf", "/b.vxf",
                                                "The bundled designs follow."}));
+}
+
+// The cycle meets a design it cannot read: in a given window it tells the
+// policy's receiver the reader's status, and no box opens; by default the box.
+TEST_F(UnusableDesignsTest, ADesignTheCycleCannotReadGoesToThePolicyWithItsStatus) {
+  m_platform.profile = IniProfile::FromText("[Config]\nDrawSpeed=1\n[Display File List]\nFile01=/short.vxf\n");
+  m_platform.files.Add("/short.vxf", {0x6e, 0x6f, 0x74});
+  m_shell.files.insert("/short.vxf");
+  std::vector<std::pair<std::string, VxfReadStatus>> reported;
+  m_linux.reportUnreadableDesign = [&reported](const std::string& path, VxfReadStatus status) {
+    reported.emplace_back(path, status);
+  };
+  ASSERT_TRUE(Start({"/p", "4242"}, m_linux));
+  m_platform.windows.RunTicks(3);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported[0], std::make_pair(std::string("/short.vxf"), VxfReadStatus::kTruncatedHeader));
+  EXPECT_EQ(Count(TraceEvent::Kind::kError), 0u);
+  m_platform.windows.DestroyWindow();
+
+  m_platform.trace.events.clear();
+  UnusableDesignsPolicy boxes;
+  ASSERT_TRUE(Start({"/p", "4242"}, boxes));
+  m_platform.windows.RunTicks(1);
+  EXPECT_EQ(Count(TraceEvent::Kind::kError), 1u);
 }
 
 TEST(UnusableDesignsLineTest, AnEmptyEntryIsSaidInWords) {

@@ -69,7 +69,7 @@ printf 'not a design' >"$TEST_DIR/broken.vxf"
 settings '[Config]' 'DrawSpeed=1' '[Display File List]' "File01=$TEST_DIR/broken.vxf"
 parent_start 320 240
 saver_start /p "$PARENT_ID"
-broken_line="mirabokun: not a design file: $TEST_DIR/broken.vxf"
+broken_line="mirabokun: not a design file: $TEST_DIR/broken.vxf (the file ends inside the header)"
 check "stderr says it in English" wait_until 10 grep -qxF "$broken_line" "$SAVER_LOG"
 check "once, though it comes round at every tick" \
   stays_true 2 eval 'test "$(grep -cxF "$broken_line" "$SAVER_LOG")" = 1'

@@ -24,9 +24,9 @@
 #include "backends/x11/xscreensaver_arguments.h"
 #include "mirabo_version.h"
 #include "platform/random_generator.h"
-#include "message_lines.h"
 #include "preview_window_check.h"
 #include "saver/saver_settings.h"
+#include "unreadable_design_lines.h"
 
 namespace {
 
@@ -144,19 +144,20 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   mirabo::X11WindowSystem windows(connection);
   windows.StopWhenReadable(stopDescriptor);
   mirabo::X11MessageBoxes boxes(windows, kApplicationTitle);
-  // In a window the daemon gave nobody could answer a box: boxes become lines.
-  mirabo::MessageLines lines;
-  mirabo::MessageBoxes& messages = givenWindow != 0 ? static_cast<mirabo::MessageBoxes&>(lines) : boxes;
   mirabo::X11AppShell shell(windows);
   const mirabo::PlatformServices services{profile,  files,   connection, random,
-                                          messages, windows, mirabo::BundledDesigns(mirabo::kMaxDesignFiles)};
+                                          boxes,    windows, mirabo::BundledDesigns(mirabo::kMaxDesignFiles)};
   // In a window given by the daemon nobody could answer a box: designs that
   // give nothing to show are said in the window and on stderr, and the
-  // bundled designs follow.
+  // bundled designs follow; a design that cannot be read is said on stderr.
   mirabo::UnusableDesignsPolicy unusable;
   unusable.messageInGivenWindow = true;
   unusable.reportLine = [](const std::string& line) { std::fprintf(stderr, "mirabokun: %s\n", line.c_str()); };
   unusable.showPath = [](const std::string& path) { return mirabo::PrintableName(path); };
+  mirabo::UnreadableDesignLines unreadable;
+  unusable.reportUnreadableDesign = [&unreadable](const std::string& path, mirabo::VxfReadStatus status) {
+    unreadable.Report(path, status);
+  };
   mirabo::CSaverApp app(services, shell, givenWindow, unusable);
   if (viewer) {
     // A file manager that opened a design hears that it could not be shown.
