@@ -10,9 +10,9 @@ inline constexpr int kVxfHeaderSize = 116;          // 29 fields; the thread lis
 inline constexpr int kVxfStitchDataOffsetField = 0;  // field index of the stream's file position
 inline constexpr int kVxfColorCountField = 6;        // byte offset 24
 inline constexpr int kVxfStitchCountField = 7;       // byte offset 28
-inline constexpr int kVxfHeaderFieldCount = kVxfHeaderSize / 4;
 
-// What the saver can draw: the colour list's size and the point buffer's.
+// The largest counts a header may give: the colour list's size, and the point
+// buffer's (its end marker included, so the reader stops one stitch short).
 inline constexpr int kMaxColors = 72;
 inline constexpr int kMaxStitches = 64000;
 

@@ -6,7 +6,8 @@ namespace mirabo {
 
 // The application's settings store: sections of named values, read like the
 // registry profile functions (a missing value or section gives the default).
-// The saver only reads; the settings sheet writes.
+// The saver only reads; the settings sheet writes, and the Linux start-up
+// sets this run's options and designs in memory.
 class Profile {
  public:
   virtual ~Profile() = default;

@@ -80,8 +80,9 @@ class Window {
   // After the window's last message; the native window is gone.
   virtual void PostNcDestroy() {}
 
-  // Input and activation, which only the full-screen window handles; the
-  // platform's default processing follows each unless said otherwise.
+  // Input and activation, which the full-screen window and the viewer
+  // handle; the platform's default processing follows each unless said
+  // otherwise.
   virtual void OnMouseMove(int /*x*/, int /*y*/) {}
   virtual void OnButtonDown() {}  // left, middle or right
   virtual void OnKeyDown() {}

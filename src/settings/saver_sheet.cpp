@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "resource_ids.h"
 #include "settings/page_profile.h"
 #include "settings/page_texts.h"
 
@@ -45,9 +44,9 @@ bool CSaverSheet::OnApply(int page) {
 void CSaverSheet::OnCommand(int page, int controlId, ControlEvent event) {
   if (page == kListPage) {
     if (event != ControlEvent::kClicked) return;
-    if (controlId == IDC_FILE_ADD) m_listPage.OnAdd();
-    if (controlId == IDC_FILE_DELETE) m_listPage.OnDelete();
-    if (controlId == IDC_FILE_DELETE_ALL) m_listPage.OnDeleteAll();
+    if (controlId == CListPage::kAddId) m_listPage.OnAdd();
+    if (controlId == CListPage::kDeleteId) m_listPage.OnDelete();
+    if (controlId == CListPage::kDeleteAllId) m_listPage.OnDeleteAll();
     return;
   }
   if ((event == ControlEvent::kClicked && COptionPage::IsRadioButton(controlId)) ||

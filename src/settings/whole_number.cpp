@@ -14,7 +14,7 @@ WholeNumber ParseWholeNumber(const std::string& text, int& value) {
   const auto [stop, error] = std::from_chars(begin, end, value);
   if (stop != end) return WholeNumber::kNotWhole;
   if (error == std::errc::result_out_of_range) return WholeNumber::kTooLarge;
-  return error == std::errc() ? WholeNumber::kInRange : WholeNumber::kNotWhole;
+  return error == std::errc() ? WholeNumber::kFitsInt : WholeNumber::kNotWhole;
 }
 
 }  // namespace mirabo

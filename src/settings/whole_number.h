@@ -4,7 +4,9 @@
 
 namespace mirabo {
 
-enum class WholeNumber { kInRange, kTooLarge, kNotWhole };
+// kFitsInt: a whole number within int; whether a setting takes it is the
+// caller's to check against the setting's range.
+enum class WholeNumber { kFitsInt, kTooLarge, kNotWhole };
 
 // Reads a whole number as the settings take one: blanks around it and a sign
 // allowed. A number too large for an int is still whole (kTooLarge), so that

@@ -5,10 +5,8 @@
 
 namespace mirabo::resgen {
 
-// The emblem for the Linux desktop's icon theme, one PNG with alpha for each
-// of these sizes (installed as share/icons/hicolor/NxN/apps/mirabokun.png).
-inline constexpr int kHicolorSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
-
+// The emblem for the Linux desktop's icon theme as a PNG with alpha, `size`
+// pixels square (installed as share/icons/hicolor/NxN/apps/mirabokun.png).
 std::vector<uint8_t> HicolorIconFile(int size);
 
 }  // namespace mirabo::resgen

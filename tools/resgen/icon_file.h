@@ -17,7 +17,7 @@ struct IndexedImage {
   std::vector<uint8_t> transparent; // one per pixel, nonzero where the screen shows through
 };
 
-// A true-colour picture with its own alpha, up to 256 x 256. Rows run top
+// A true-colour picture with its own alpha (up to 256 x 256 in an icon file). Rows run top
 // first; pixels are 0xAARRGGBB, not premultiplied.
 struct AlphaImage {
   int width = 0;

@@ -15,11 +15,11 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 }  // namespace
 
 DrawingObjectTable::DrawingObjectTable() {
-  // A memory context starts with a 1x1 black bitmap, the system's default.
   m_stockPen = AddPen(1, kBlack);
   m_stockBrush = AddBrush(kWhite);
   // The stock font is sized by its cell, so any resolution does.
   m_stockFont = AddFont(CreateScaledFont(DefaultFontDescription(), kStandardLogPixels));
+  // A memory context starts with a 1x1 black bitmap, the system's default.
   m_stockBitmap = AddBitmap(SurfaceHandle(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1)));
   for (auto& [id, entry] : m_entries) entry.stock = true;
 }

@@ -37,8 +37,6 @@ class GdiDeviceContext : public DeviceContext {
   void TextOutAt(int x, int y, const std::string& text) override;
   int GetTextWidth(const std::string& text) override;
 
-  HDC Handle() const { return m_dc; }
-
  private:
   enum class Release { kNone, kReleaseDC, kDeleteDC };
 

@@ -8,7 +8,7 @@
 
 namespace mirabo {
 
-// The monitors of the screen of `root`, the primary first: RandR's monitors
+// The monitors of `screen`, the primary first: RandR's monitors
 // where the server has them (1.5 and later), else Xinerama's heads, else the
 // whole screen as one.
 std::vector<Rect> QueryMonitors(Display* display, int screen);

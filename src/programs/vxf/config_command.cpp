@@ -20,7 +20,6 @@
 #include "console_messages.h"
 #include "design/vxf_reader.h"
 #include "saver/saver_settings.h"
-#include "saver/saver_texts.h"
 #include "saver/setting_table.h"
 #include "settings/list_page.h"
 #include "settings/memory_dialog_controls.h"
@@ -101,7 +100,7 @@ void WarnAboutStoredValuesOutOfRange(IniProfile& profile, const SettingRow& chan
     const std::string* stored = profile.Find(kConfigSection, row.valueName);
     if (&row == &changed || stored == nullptr) continue;
     int value = 0;
-    if (ParseWholeNumber(*stored, value) == WholeNumber::kInRange && value >= row.lower && value <= row.upper) continue;
+    if (ParseWholeNumber(*stored, value) == WholeNumber::kFitsInt && value >= row.lower && value <= row.upper) continue;
     std::fprintf(stderr, "vxf: warning: the stored %s=%s is not a whole number from %d to %d; left as it is\n",
                  row.valueName, PrintableName(*stored).c_str(), row.lower, row.upper);
   }
@@ -110,7 +109,7 @@ void WarnAboutStoredValuesOutOfRange(IniProfile& profile, const SettingRow& chan
 // Checks and changes one value; nothing else in the file changes.
 int Set(IniProfile& profile, const std::string& path, const SettingRow& row, const std::string& value) {
   int number = 0;
-  if (ParseWholeNumber(value, number) != WholeNumber::kInRange || number < row.lower || number > row.upper) {
+  if (ParseWholeNumber(value, number) != WholeNumber::kFitsInt || number < row.lower || number > row.upper) {
     std::fprintf(stderr, "vxf: %s must be a whole number from %d to %d; got %s\n", row.valueName, row.lower,
                  row.upper, PrintableName(value).c_str());
     return kExitFailure;
