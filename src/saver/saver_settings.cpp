@@ -22,6 +22,9 @@ int MapDrawStep(int code) {
   }
 }
 
+// Unsigned multiplication wraps where a signed one would be undefined.
+int TimerPeriodOf(int drawSpeed) { return static_cast<int>(static_cast<unsigned>(drawSpeed) * 10u); }
+
 std::vector<std::string> ReadFirstDesignEntries(Profile& profile, const std::vector<std::string>& defaultDesigns) {
   // No stored text holds a NUL, so this default tells a missing value from
   // any stored one.
@@ -36,9 +39,7 @@ SaverSettings ReadSaverSettings(Profile& profile, const std::vector<std::string>
   SaverSettings settings;
   settings.penSize = ReadSetting(profile, kPenSize);
   settings.rotation = ReadSetting(profile, kRotation);
-  // Multiplied as 32-bit unsigned so that an absurd stored value wraps instead
-  // of overflowing.
-  settings.timerPeriod = static_cast<int>(static_cast<unsigned>(ReadSetting(profile, kDrawSpeed)) * 10u);
+  settings.timerPeriod = TimerPeriodOf(ReadSetting(profile, kDrawSpeed));
   settings.reduction = ReadSetting(profile, kReduction);
   settings.holdTime = ReadSetting(profile, kHoldTime);
   settings.drawStep = MapDrawStep(ReadSetting(profile, kDrawStep));

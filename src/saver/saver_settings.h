@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/profile.h"
+#include "saver/setting_table.h"
 
 namespace mirabo {
 
@@ -21,15 +22,20 @@ std::string DesignFileValueName(int index);
 // outside that range take the nearest end: below 0 gives 1, above 3 gives 5.
 int MapDrawStep(int code);
 
+// The timer period in ms for a DrawSpeed value (tens of milliseconds). An
+// absurd stored value wraps instead of overflowing.
+int TimerPeriodOf(int drawSpeed);
+
 // The six numbers and the design list, read once when a saver window object
-// is made. Values are used as stored, without range checks.
+// is made. Values are used as stored, without range checks. Made without a
+// profile it holds the setting table's defaults.
 struct SaverSettings {
-  int penSize = 1;
-  int rotation = 1;
-  int timerPeriod = 30;  // DrawSpeed * 10 ms
-  int reduction = 60;
-  int holdTime = 100;
-  int drawStep = 3;  // stitch points per tick, already mapped
+  int penSize = Setting(kPenSize).defaultValue;
+  int rotation = Setting(kRotation).defaultValue;
+  int timerPeriod = TimerPeriodOf(Setting(kDrawSpeed).defaultValue);
+  int reduction = Setting(kReduction).defaultValue;
+  int holdTime = Setting(kHoldTime).defaultValue;
+  int drawStep = MapDrawStep(Setting(kDrawStep).defaultValue);  // stitch points per tick
   int fileCount = 1;
   std::array<std::string, kMaxDesignFiles> files;
 };

@@ -41,7 +41,8 @@ const SettingRow& Setting(SettingId id);
 // The row whose value name matches without regard to case; null for none.
 const SettingRow* FindSetting(const std::string& valueName);
 
-// The values an option takes, as its help shows them: "1|2|3" or "30..100".
+// The values an option takes, as its help shows them: its words joined by
+// '|' ("1|2|3"), or its range as "lower..upper".
 std::string FlagValues(const SettingRow& row);
 // The stored value an option's word or number stands for; false when the
 // text is none of the row's values.

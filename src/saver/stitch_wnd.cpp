@@ -9,23 +9,25 @@
 
 namespace mirabo {
 
-CStitchWnd::CStitchWnd(bool autoDelete, const PlatformServices& services) : m_services(services) {
+CStitchWnd::CStitchWnd(bool autoDelete, const PlatformServices& services)
+    : CStitchWnd(autoDelete, services, ReadSaverSettings(services.profile, services.defaultDesigns)) {}
+
+CStitchWnd::CStitchWnd(bool autoDelete, const PlatformServices& services, const SaverSettings& settings)
+    : m_nPlayPos(settings.fileCount - 1),
+      m_bAutoDelete(autoDelete ? 1 : 0),
+      m_nFileCount(settings.fileCount),
+      m_strFiles(settings.files),
+      m_nDrawStep(settings.drawStep),
+      m_nHoldTime(settings.holdTime),
+      m_nReduction(settings.reduction),
+      m_nTimerPeriod(settings.timerPeriod),
+      m_nRotation(settings.rotation),
+      m_nPenSize(settings.penSize),
+      m_services(services) {
   std::fill(std::begin(m_crColors), std::end(m_crColors), CThreadColorTable().LookupThreadColor(0));
   std::fill(std::begin(m_nPlayList), std::end(m_nPlayList), -1);
   m_pRawPoints = MakePointBuffer();
   m_pDisplayPoints = MakePointBuffer();
-  m_bAutoDelete = autoDelete ? 1 : 0;
-
-  const SaverSettings settings = ReadSaverSettings(services.profile, services.defaultDesigns);
-  m_nPenSize = settings.penSize;
-  m_nRotation = settings.rotation;
-  m_nTimerPeriod = settings.timerPeriod;
-  m_nReduction = settings.reduction;
-  m_nHoldTime = settings.holdTime;
-  m_nDrawStep = settings.drawStep;
-  m_nFileCount = settings.fileCount;
-  m_strFiles = settings.files;
-  m_nPlayPos = m_nFileCount - 1;
 }
 
 CStitchWnd::~CStitchWnd() {

@@ -98,15 +98,15 @@ class CStitchWnd : public Window {
   std::string m_szFileName;  // UTF-8
   int32_t m_nPlayList[kMaxDesignFiles];
   int32_t m_bAutoDelete = 0;
-  // Settings, fixed for the object's life.
-  int32_t m_nFileCount = 1;
+  // Settings, fixed for the object's life: the constructor reads them.
+  int32_t m_nFileCount;
   std::array<std::string, kMaxDesignFiles> m_strFiles;
-  int32_t m_nDrawStep = 3;
-  int32_t m_nHoldTime = 100;
-  int32_t m_nReduction = 60;
-  int32_t m_nTimerPeriod = 30;
-  int32_t m_nRotation = 1;
-  int32_t m_nPenSize = 1;
+  int32_t m_nDrawStep;
+  int32_t m_nHoldTime;
+  int32_t m_nReduction;
+  int32_t m_nTimerPeriod;
+  int32_t m_nRotation;
+  int32_t m_nPenSize;
   // The two point buffers, kPointCapacity entries each.
   PointBuffer m_pDisplayPoints;
   PointBuffer m_pRawPoints;
@@ -126,6 +126,7 @@ class CStitchWnd : public Window {
   PlatformServices m_services;
 
  private:
+  CStitchWnd(bool autoDelete, const PlatformServices& services, const SaverSettings& settings);
   void StartNextDesign(DeviceContext& dc);
   void FinishDesign();
   void ReportUnreadableDesign();

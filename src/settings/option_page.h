@@ -31,14 +31,15 @@ class COptionPage {
   static bool IsRadioButton(int controlId);
   static bool IsNumberBox(int controlId);
 
-  // Every setting's value, by SettingId; the names below are views of it.
+  // Every setting's value, by SettingId; the names below are views of it. A
+  // radio group holds its code, a number box the number as stored.
   int m_values[kSettingCount] = {};
-  int& m_nSpeed = m_values[kDrawStep];       // DrawStep code 0..3
-  int& m_nRotate = m_values[kRotation];      // Rotation code 0..3
-  int& m_nThickness = m_values[kPenSize];    // PenSize code 0..2
-  int& m_nUnitTime = m_values[kDrawSpeed];   // DrawSpeed 1..10
-  int& m_nSize = m_values[kReduction];       // Reduction 30..100
-  int& m_nInterval = m_values[kHoldTime];    // HoldTime 50..500
+  int& m_nSpeed = m_values[kDrawStep];
+  int& m_nRotate = m_values[kRotation];
+  int& m_nThickness = m_values[kPenSize];
+  int& m_nUnitTime = m_values[kDrawSpeed];
+  int& m_nSize = m_values[kReduction];
+  int& m_nInterval = m_values[kHoldTime];
 
  private:
   DialogControls& m_controls;

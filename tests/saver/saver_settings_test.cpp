@@ -52,6 +52,16 @@ TEST(SaverSettingsTest, EmptyProfileGivesDefaults) {
   for (int i = 1; i < kMaxDesignFiles; ++i) EXPECT_EQ(settings.files[i], "") << "entry " << i;
 }
 
+TEST(SaverSettingsTest, MadeWithoutAProfileItHoldsTheSixDefaults) {
+  const SaverSettings made;
+  EXPECT_EQ(made.penSize, 1);
+  EXPECT_EQ(made.rotation, 1);
+  EXPECT_EQ(made.timerPeriod, 30);
+  EXPECT_EQ(made.reduction, 60);
+  EXPECT_EQ(made.holdTime, 100);
+  EXPECT_EQ(made.drawStep, 3);
+}
+
 TEST(SaverSettingsTest, WithoutAFile01ValueThePlatformsDefaultListIsTheList) {
   const std::vector<std::string> bundled = {"/designs/a.vxf", "/designs/b.vxf"};
   for (const char* text : {"", "[Config]\nHoldTime=200\n", "[Display File List]\n"}) {

@@ -6,12 +6,13 @@
 #include "design_file.h"
 #include "geometry/normalisation.h"
 #include "point_list_output.h"
+#include "saver/setting_table.h"
 
 namespace mirabo::vxf {
 
 int RunDump(const std::vector<std::string>& words) {
   Arguments args("dump", words, {"reduction"});
-  const int32_t reduction = args.Int("reduction", 60);
+  const int32_t reduction = args.Int("reduction", Setting(kReduction).defaultValue);
   args.ExpectPositional({"a design file"});
   if (!args.ok()) return args.ReportMistake();
 

@@ -9,13 +9,14 @@
 #include "geometry/showing.h"
 #include "platform/random_generator.h"
 #include "point_list_output.h"
+#include "saver/setting_table.h"
 
 namespace mirabo::vxf {
 
 int RunPrepare(const std::vector<std::string>& words) {
   Arguments args("prepare", words, {"reduction", "rotation", "seed", "screen"});
-  const int32_t reduction = args.Int("reduction", 60);
-  const int32_t rotation = args.Int("rotation", 1);
+  const int32_t reduction = args.Int("reduction", Setting(kReduction).defaultValue);
+  const int32_t rotation = args.Int("rotation", Setting(kRotation).defaultValue);
   const uint32_t seed = args.Seed("seed", 1);
   const ScreenSize screen = args.Screen("screen", {1024, 768});
   args.ExpectPositional({"a design file"});

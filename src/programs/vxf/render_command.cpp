@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "console_messages.h"
 #include "headless_saver.h"
+#include "saver/setting_table.h"
 
 namespace mirabo::vxf {
 namespace {
@@ -95,7 +96,9 @@ int RunRender(const std::vector<std::string>& words) {
   const std::string frames = args.Text("frames", "");
 
   if (frames.empty()) {
-    const DesignLook look{args.Int("reduction", 60), args.Int("rotation", 1), args.Int("pen", 1)};
+    const DesignLook look{args.Int("reduction", Setting(kReduction).defaultValue),
+                          args.Int("rotation", Setting(kRotation).defaultValue),
+                          args.Int("pen", Setting(kPenSize).defaultValue)};
     const std::string output = args.Text("o", "");
     if (output.empty()) args.Refuse("render needs -o OUT.png, the file for the picture");
     args.ExpectPositional({"a design file (or --frames DIR)"});
