@@ -1,5 +1,6 @@
-# The sample designs and the pictures in res/ are generated from code; these
-# tests keep each generator and the committed files from drifting apart.
+# The sample designs, the pictures in res/ and the daemon's description of the
+# settings are generated from code; these tests keep each generator and the
+# committed files from drifting apart.
 
 # The patterns after ref_dir name the committed files that the generator writes.
 function(mirabo_add_generator_tests generator ref_dir)
@@ -25,3 +26,4 @@ endfunction()
 
 mirabo_add_generator_tests(designgen ${PROJECT_SOURCE_DIR}/res/designs "*.vxf")
 mirabo_add_generator_tests(resgen ${PROJECT_SOURCE_DIR}/res "*.bmp" "*.ico" "*.cur" "linux/icons/*.png")
+mirabo_add_generator_tests(settingsgen ${PROJECT_SOURCE_DIR}/res "linux/mirabokun.xml")
