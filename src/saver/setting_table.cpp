@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kThicknessIds[] = {IDC_THICKNESS_THIN, IDC_THICKNESS_REGULAR, IDC_THICKNESS_BOLD};
 constexpr int kRotateIds[] = {IDC_ROTATE_NONE, IDC_ROTATE_SMALL, IDC_ROTATE_HALF, IDC_ROTATE_FULL};
+// DrawStep's buttons: the sheet calls the stitches per step "Drawing speed".
 constexpr int kSpeedIds[] = {IDC_SPEED_1, IDC_SPEED_2, IDC_SPEED_3, IDC_SPEED_5};
 
 // The options' words for the coded settings: pixels, turns, stitches.

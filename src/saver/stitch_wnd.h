@@ -20,8 +20,9 @@ namespace mirabo {
 
 // The drawing window: owns the saver state (settings and design list, the
 // design being shown and the progress of its drawing) and runs the animation
-// on its timer. Used directly it is the preview child; CSaverWnd derives from
-// it for full screen.
+// on its timer. Used directly it is the preview child (and vxf's windows);
+// CSaverWnd derives from it for full screen, CNoticeWnd for a message before
+// the designs, CViewerWnd for a window of its own.
 class CStitchWnd : public Window {
  public:
   static constexpr int kTimerId = 1;

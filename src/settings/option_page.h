@@ -34,12 +34,15 @@ class COptionPage {
   // Every setting's value, by SettingId; the names below are views of it. A
   // radio group holds its code, a number box the number as stored.
   int m_values[kSettingCount] = {};
+  // The page's names differ from the stored ones: "speed" is the stitches
+  // drawn per step (DrawStep, the sheet's "Drawing speed"), while DrawSpeed
+  // is the time between steps (the sheet's "Unit time").
   int& m_nSpeed = m_values[kDrawStep];
   int& m_nRotate = m_values[kRotation];
   int& m_nThickness = m_values[kPenSize];
   int& m_nUnitTime = m_values[kDrawSpeed];
-  int& m_nSize = m_values[kReduction];
-  int& m_nInterval = m_values[kHoldTime];
+  int& m_nSize = m_values[kReduction];     // the sheet's "Size (%)"
+  int& m_nInterval = m_values[kHoldTime];  // the sheet's "Interval"
 
  private:
   DialogControls& m_controls;

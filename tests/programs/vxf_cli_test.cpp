@@ -206,6 +206,14 @@ TEST_F(VxfCliTest, HelpPrintsTheUsageToStdout) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.rfind("Usage:", 0), 0u) << result.out;
+  // Defaults are filled in, never left as their marks.
+  EXPECT_NE(result.out.find("(default 60)"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("reduction 60, rotation 1,"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("HoldTime 50-500    how long a finished design stays, in drawing steps; default 100\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("codes for 1|2|3|5; default code 2 (3)\n"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find('{'), std::string::npos) << result.out;
 }
 
 TEST_F(VxfCliTest, EachCommandPrintsItsOwnUsage) {

@@ -34,8 +34,8 @@ bool HeadlessSaver::LoadSettings(const std::string& path) {
   return true;
 }
 
-void HeadlessSaver::SetSetting(const std::string& name, int value) {
-  m_profile.SetValue(kConfigSection, name, std::to_string(value));
+void HeadlessSaver::SetSetting(SettingId id, int value) {
+  m_profile.SetValue(kConfigSection, Setting(id).valueName, std::to_string(value));
 }
 
 bool HeadlessSaver::DrawWholeDesign(const std::string& path) {

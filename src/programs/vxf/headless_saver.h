@@ -8,6 +8,7 @@
 #include "backends/headless/headless_window_system.h"
 #include "backends/posix/ini_profile.h"
 #include "backends/posix/std_file_opener.h"
+#include "saver/setting_table.h"
 #include "saver/stitch_wnd.h"
 
 namespace mirabo::vxf {
@@ -25,7 +26,7 @@ class HeadlessSaver {
   // a line naming the file and returns false.
   bool LoadSettings(const std::string& path);
   // Sets one of the numbers of the "Config" section.
-  void SetSetting(const std::string& name, int value);
+  void SetSetting(SettingId id, int value);
   // Full screen when `previewWidth` is 0, a window over each monitor; else a
   // preview child of that width and the primary monitor's proportions. False
   // when that leaves no pixel.

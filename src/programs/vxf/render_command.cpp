@@ -39,9 +39,9 @@ int RenderOneDesign(const std::string& design, const std::string& output, Screen
   FixedScreen monitors(screen);
   HeadlessWindowSystem windows(surface, sink, monitors);
   HeadlessSaver saver(monitors, seed, messages, windows);
-  saver.SetSetting("Reduction", look.reduction);
-  saver.SetSetting("Rotation", look.rotation);
-  saver.SetSetting("PenSize", look.pen);
+  saver.SetSetting(kReduction, look.reduction);
+  saver.SetSetting(kRotation, look.rotation);
+  saver.SetSetting(kPenSize, look.pen);
   if (!saver.CreateWindow(0)) return kExitFailure;
   if (!saver.DrawWholeDesign(design)) return kExitFailure;
   std::string reason;

@@ -21,10 +21,10 @@ struct CommandHelp {
 constexpr CommandHelp kCommandHelp[] = {
     {"info", "info FILE\n", "header, thread list, stitch counts and extent of a design file\n"},
     {"dump", "dump FILE [--reduction N]\n",
-     "the normalised point list (X Y ATTR) and its box; size in percent (default 60)\n"},
+     "the normalised point list (X Y ATTR) and its box; size in percent (default {Reduction})\n"},
     {"prepare", "prepare FILE [--reduction N] [--rotation R] [--seed S] [--screen WxH]\n",
      "one showing: the turned and placed point list, its box and offset\n"
-     "(defaults: reduction 60, rotation 1, seed 1, screen 1024x768)\n"},
+     "(defaults: reduction {Reduction}, rotation {Rotation}, seed 1, screen 1024x768)\n"},
     {"trace", "trace [--config FILE.ini] [--seed N] [--screen WxH[+WxH...]] [--preview PW] [--ticks N]\n",
      "runs the saver without a display and prints what it draws, tick by tick\n"
      "(defaults: the settings' defaults, a seed from the time, 1024x768, 1000 ticks;\n"
@@ -69,9 +69,21 @@ std::string UsageLines(const std::string& forms, bool& first) {
   return lines;
 }
 
+// `text` with each "{ValueName}" replaced by that setting's default, so that
+// the help never states a default of its own.
+std::string WithSettingDefaults(std::string text) {
+  for (const SettingRow& row : SettingTable()) {
+    const std::string mark = "{" + std::string(row.valueName) + "}";
+    for (size_t at; (at = text.find(mark)) != std::string::npos;) {
+      text.replace(at, mark.size(), std::to_string(row.defaultValue));
+    }
+  }
+  return text;
+}
+
 // The command's name as the tag of its description's first line.
 std::string DescriptionLines(const CommandHelp& help) {
-  const std::string text = help.description;
+  const std::string text = WithSettingDefaults(help.description);
   std::string lines;
   for (size_t start = 0; start < text.size();) {
     const size_t end = text.find('\n', start) + 1;
@@ -89,8 +101,14 @@ std::string SettingLines() {
   for (const SettingRow& row : SettingTable()) {
     char line[160];
     const std::string name = row.valueName + std::string(" ") + std::to_string(row.lower) + "-" + std::to_string(row.upper);
-    const std::string codes = row.flagWords.empty() ? "" : "; codes for " + FlagValues(row);
-    std::snprintf(line, sizeof line, "  %-18s %s%s\n", name.c_str(), row.description, codes.c_str());
+    const bool coded = !row.flagWords.empty();
+    const std::string codes = coded ? "; codes for " + FlagValues(row) : "";
+    // A code's default with the word it stands for: "default code 1 (2)".
+    const std::string fallback = coded ? "code " + std::to_string(row.defaultValue) + " (" +
+                                             row.flagWords[static_cast<size_t>(row.defaultValue)] + ")"
+                                       : std::to_string(row.defaultValue);
+    std::snprintf(line, sizeof line, "  %-18s %s%s; default %s\n", name.c_str(), row.description, codes.c_str(),
+                  fallback.c_str());
     text += line;
   }
   return text;
