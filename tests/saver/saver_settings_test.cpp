@@ -39,27 +39,26 @@ std::vector<std::string> NumberedFiles(int last) {
   return files;
 }
 
-TEST(SaverSettingsTest, EmptyProfileGivesDefaults) {
-  const SaverSettings settings = ReadFromText("");
+// The six numbers as the saver takes them when nothing is stored.
+void ExpectTheSixDefaults(const SaverSettings& settings) {
   EXPECT_EQ(settings.penSize, 1);
   EXPECT_EQ(settings.rotation, 1);
   EXPECT_EQ(settings.timerPeriod, 30);
   EXPECT_EQ(settings.reduction, 60);
   EXPECT_EQ(settings.holdTime, 100);
   EXPECT_EQ(settings.drawStep, 3);
+}
+
+TEST(SaverSettingsTest, EmptyProfileGivesDefaults) {
+  const SaverSettings settings = ReadFromText("");
+  ExpectTheSixDefaults(settings);
   EXPECT_EQ(settings.fileCount, 1);
   EXPECT_EQ(settings.files[0], "C:\\Program Files\\Harrowby\\Saver1\\Designs\\mirabo.vxf");
   for (int i = 1; i < kMaxDesignFiles; ++i) EXPECT_EQ(settings.files[i], "") << "entry " << i;
 }
 
 TEST(SaverSettingsTest, MadeWithoutAProfileItHoldsTheSixDefaults) {
-  const SaverSettings made;
-  EXPECT_EQ(made.penSize, 1);
-  EXPECT_EQ(made.rotation, 1);
-  EXPECT_EQ(made.timerPeriod, 30);
-  EXPECT_EQ(made.reduction, 60);
-  EXPECT_EQ(made.holdTime, 100);
-  EXPECT_EQ(made.drawStep, 3);
+  ExpectTheSixDefaults(SaverSettings{});
 }
 
 TEST(SaverSettingsTest, WithoutAFile01ValueThePlatformsDefaultListIsTheList) {
