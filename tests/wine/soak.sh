@@ -70,12 +70,11 @@ registry_set_config DrawSpeed 1 DrawStep 3 HoldTime 50
 # gets no other input.
 pointer_to_centre
 program_start /s
+# The baseline is taken once the first design is being stitched, which its logo shows.
 if ! wait_saver_ready; then
   echo "the saver did not show" >&2
   exit 2
 fi
-# The baseline is taken once the first design is being stitched.
-sleep 2
 
 echo "soak: ${#designs[@]} designs, $minutes min, a sample every $SAMPLE_SECONDS s"
 printf '%6s %6s %6s %10s\n' minute GDI USER 'RSS KiB'

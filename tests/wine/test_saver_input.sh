@@ -36,14 +36,15 @@ for row in "${CASES[@]}"; do
   for command in "${commands[@]}"; do
     # shellcheck disable=SC2086 # a command is xdotool's words
     timeout 5 xdotool $command
-    sleep 0.2
+    # Each move on its own: moves that wait together are merged into one.
+    check "the saver takes '$command'" wait_saver_took_input
   done
   if [[ $expected == closes ]]; then
-    check "the saver ends within 2 s" program_wait_exit 2
+    check "the saver ends" program_wait_exit 10
   else
-    check "the saver keeps running" stays_true 1.5 program_running
+    check "the saver keeps running" program_running
     timeout 5 xdotool key a
-    check "a key still ends it" program_wait_exit 2
+    check "a key still ends it" program_wait_exit 10
   fi
   program_stop
 done

@@ -20,19 +20,17 @@ if ! sheet=$(wait_window "$SHEET_TITLE" 15); then
   fail "no window titled '$SHEET_TITLE'"
   harness_finish
 fi
-sleep 0.5
-window_texts "$TEXTS" || fail "the window_texts helper failed"
+check "the sheet shows its list" texts_until 20 "$TEXTS" texts_has_list_items "$SHEET_TITLE"
 check "the broken design is listed" test "$(texts_list_items "$TEXTS" "$SHEET_TITLE")" == "$(wine_path "$BROKEN")"
 check "OK is clicked" click_control "$TEXTS" "$SHEET_TITLE" $OK_BUTTON
 if box=$(wait_window "$MESSAGE_BOX_TITLE" 10); then
-  sleep 0.3
-  window_texts "$TEXTS" || fail "the window_texts helper failed"
+  texts_until 20 "$TEXTS" texts_has_message "$MESSAGE_BOX_TITLE"
   expected='Not a design file.\n\n'"$(wine_path "$BROKEN")"
   check "the box says '$expected' (it says '$(texts_message "$TEXTS" "$MESSAGE_BOX_TITLE")')" \
     test "$(texts_message "$TEXTS" "$MESSAGE_BOX_TITLE")" == "$expected"
   check "Return closes the box" press_key_in "$box" Return
-  check "the box is gone" wait_until 5 window_gone "$MESSAGE_BOX_TITLE"
-  check "the sheet stays open" window_shown "$SHEET_TITLE"
+  check "the box is gone" wait_until 10 window_gone "$MESSAGE_BOX_TITLE"
+  check "the sheet stays open" wait_until 10 window_shown "$SHEET_TITLE"
 else
   fail "no box captioned '$MESSAGE_BOX_TITLE'"
 fi

@@ -99,6 +99,41 @@ texts_icon_rect() {
   texts_of_window "$1" "$2" | awk -F'\t' '$1 == "control" && $5 ~ /^visible.*icon/ { print $4; exit }'
 }
 
+# texts_until SECONDS LOG PREDICATE ARGS...: reads the window texts into LOG again until
+# PREDICATE LOG ARGS... holds for them, SECONDS at most; status 1 when it never did. The
+# program shows a window before it has filled it, and handles clicks and keys in its own time.
+texts_until() {
+  local seconds=$1
+  shift
+  wait_until "$seconds" texts_read_and_test "$@"
+}
+
+texts_read_and_test() {
+  window_texts "$1" && "$2" "$1" "${@:3}"
+}
+
+# Predicates for texts_until.
+# texts_has_control LOG TITLE ID [TEXT]: the window shows that control.
+texts_has_control() {
+  [[ -n $(texts_control "$@") ]]
+}
+
+# texts_control_text_like LOG TITLE ID PATTERN: the control's text matches the glob PATTERN.
+texts_control_text_like() {
+  # shellcheck disable=SC2053 # PATTERN is a glob on purpose
+  [[ $(texts_control_text "$1" "$2" "$3") == $4 ]]
+}
+
+# texts_has_list_items LOG TITLE
+texts_has_list_items() {
+  [[ -n $(texts_list_items "$@") ]]
+}
+
+# texts_has_message LOG TITLE: the message box shows its text.
+texts_has_message() {
+  [[ -n $(texts_message "$@") ]]
+}
+
 # click_centre "LEFT TOP RIGHT BOTTOM": a real click in the middle of that screen rectangle.
 click_centre() {
   local left top right bottom

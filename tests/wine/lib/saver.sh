@@ -11,11 +11,35 @@ MISSING_DESIGN="$DESIGNS_DIR/no-such-design.vxf"
 # Rosette's threads in stitching order.
 ROSETTE_THREADS=('54,139,160' '11,47,132' '76,181,143' '249,103,107' '255,203,0' '82,58,151')
 
-# wait_saver_ready: the full-screen saver shows, and has had time to take the pointer's
-# resting position as its first mouse position.
+# wait_saver_ready: the full-screen saver shows its logo. The logo comes with the first tick of
+# the saver's timer, and ticks come only when no input waits: by then the saver has taken the
+# pointer's resting position as its first mouse position.
 wait_saver_ready() {
-  wait_until 15 saver_on_screen || return 1
-  sleep 0.5
+  wait_until 30 saver_shows_logo
+}
+
+saver_shows_logo() {
+  saver_on_screen && [[ -n $(logo_corners "$SHOT" "$SCREEN_WIDTH" "$SCREEN_HEIGHT") ]]
+}
+
+# wait_saver_took_input: the saver has handled the input sent so far, or has ended. While it
+# stitches, each tick changes the screen, and ticks come only when no input waits; the first
+# change may still be a tick from before the input, the second is not.
+wait_saver_took_input() {
+  SCREEN_SEEN=$(screen_digest) || return 1
+  SCREEN_CHANGES=0
+  wait_until 30 saver_ended_or_changed_twice
+}
+
+saver_ended_or_changed_twice() {
+  program_running || return 0
+  local now
+  now=$(screen_digest) || return 1
+  # A change that the saver's windows do not outlive, their closing, is no tick.
+  [[ $now != "$SCREEN_SEEN" && -n $(program_windows) ]] || return 1
+  SCREEN_SEEN=$now
+  SCREEN_CHANGES=$((SCREEN_CHANGES + 1))
+  ((SCREEN_CHANGES >= 2))
 }
 
 # le32_escapes VALUE: VALUE as four little-endian bytes, in printf's \xHH escapes.

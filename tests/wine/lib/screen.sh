@@ -8,6 +8,13 @@ screenshot() {
   echo "$file"
 }
 
+# screen_digest: a digest of the screen's pixels, to tell whether the screen has changed.
+screen_digest() {
+  local digest
+  digest=$(timeout 10 import -window root rgb:- | md5sum; exit "${PIPESTATUS[0]}") || return 1
+  echo "${digest%% *}"
+}
+
 # pixel_colour FILE X Y: prints R,G,B (0..255).
 pixel_colour() {
   timeout 10 convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]\n" info:
