@@ -54,7 +54,7 @@ struct FullHdSaver {
     if (window->ReadDesign() == 0) std::abort();
     window->PrepareShowing();
   }
-  ~FullHdSaver() { windows.DestroyWindow(); }
+  ~FullHdSaver() { windows.DestroyAllWindows(); }
 
   IniProfile profile;
   MemoryFileOpener files;

@@ -65,6 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       preview ? Rect{0, 0, (full.width + 1) / 2, (full.height + 1) / 2} : Rect{0, 0, full.width, full.height};
   if (!window.Create(preview ? kWindowChild | kWindowVisible : kWindowPopup | kWindowVisible, rect, 0)) return 0;
   windows.RunTicks(kTicks);
-  windows.DestroyWindow();
+  windows.DestroyAllWindows();
   return 0;
 }

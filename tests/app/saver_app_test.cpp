@@ -22,7 +22,7 @@ class SaverAppTest : public testing::Test {
     m_shell.parents[4242] = Rect{0, 0, 152, 112};
   }
   // The saver window deletes itself once destroyed.
-  void TearDown() override { m_platform.windows.DestroyWindow(); }
+  void TearDown() override { m_platform.windows.DestroyAllWindows(); }
 
   bool Start(std::vector<std::string> arguments) {
     CSaverApp app(m_platform.Services(), m_shell);
@@ -85,7 +85,7 @@ TEST_F(SaverAppTest, FullScreenStartsAfterTheFileCheck) {
     // Full screen: the first tick places the logo.
     m_platform.windows.RunTicks(1);
     EXPECT_EQ(m_platform.trace.OfKind(TraceEvent::Kind::kLogo).size(), 1u);
-    m_platform.windows.DestroyWindow();
+    m_platform.windows.DestroyAllWindows();
     m_platform.trace.events.clear();
   }
   EXPECT_EQ(m_shell.examined, std::vector<std::string>(5, "a.vxf"));

@@ -30,7 +30,7 @@ class UnusableDesignsTest : public testing::Test {
     m_linux.messageInGivenWindow = true;
     m_linux.reportLine = [this](const std::string& line) { m_lines.push_back(line); };
   }
-  void TearDown() override { m_platform.windows.DestroyWindow(); }
+  void TearDown() override { m_platform.windows.DestroyAllWindows(); }
 
   bool Start(std::vector<std::string> arguments, const UnusableDesignsPolicy& policy) {
     PlatformServices services = m_platform.Services();
@@ -135,7 +135,7 @@ TEST_F(UnusableDesignsTest, ADesignTheCycleCannotReadGoesToThePolicyWithItsStatu
   ASSERT_FALSE(reported.empty());
   EXPECT_EQ(reported[0], std::make_pair(std::string("/short.vxf"), VxfReadStatus::kTruncatedHeader));
   EXPECT_EQ(Count(TraceEvent::Kind::kError), 0u);
-  m_platform.windows.DestroyWindow();
+  m_platform.windows.DestroyAllWindows();
 
   m_platform.trace.events.clear();
   UnusableDesignsPolicy boxes;

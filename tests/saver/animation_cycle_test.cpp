@@ -70,7 +70,7 @@ class LoggingOpener : public FileOpener {
 class AnimationCycleTest : public testing::Test {
  protected:
   void TearDown() override {
-    m_platform.windows.DestroyWindow();
+    m_platform.windows.DestroyAllWindows();
     for (const TraceEvent& fault : m_platform.trace.OfKind(Kind::kFault)) ADD_FAILURE() << fault.text;
   }
 

@@ -66,7 +66,7 @@ class SpyingDc : public RecordingDeviceContext {
 class DecorationsTest : public testing::Test {
  protected:
   void TearDown() override {
-    m_platform.windows.DestroyWindow();
+    m_platform.windows.DestroyAllWindows();
     for (const TraceEvent& fault : m_platform.trace.OfKind(TraceEvent::Kind::kFault)) ADD_FAILURE() << fault.text;
   }
 

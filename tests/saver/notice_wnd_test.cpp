@@ -37,7 +37,7 @@ TEST(NoticeWndTest, AnEraseWhileTheMessageShowsDrawsItAgain) {
   platform.windows.RunTicks(1);
   EXPECT_EQ(platform.trace.OfKind(TraceEvent::Kind::kCaption).size(), 4u);
   EXPECT_TRUE(window->ShowsNotice());
-  platform.windows.DestroyWindow();
+  platform.windows.DestroyAllWindows();
 }
 
 // Draws `lines` into a client of `width` x `height` and checks that every

@@ -25,7 +25,7 @@ constexpr uint32_t kSky = PixelOf(kBackgroundColor);
 // A full-screen 1024 x 768 saver drawing into an image.
 class RasterDrawingTest : public testing::Test {
  protected:
-  void TearDown() override { m_windows.DestroyWindow(); }
+  void TearDown() override { m_windows.DestroyAllWindows(); }
 
   // Reads, prepares and draws a whole design as one showing.
   CStitchWnd& DrawWhole(const std::vector<uint8_t>& design, const std::string& settings) {

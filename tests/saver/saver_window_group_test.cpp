@@ -27,7 +27,7 @@ class SaverWindowGroupTest : public testing::Test {
       ASSERT_TRUE(m_windows.back()->CreateFullScreen(monitor));
     }
   }
-  void TearDown() override { m_platform.windows.DestroyWindow(); }
+  void TearDown() override { m_platform.windows.DestroyAllWindows(); }
 
   // How many windows are left after the next tick.
   int WindowsAfterNextTick() {

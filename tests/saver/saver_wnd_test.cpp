@@ -22,7 +22,7 @@ class SaverWndTest : public testing::Test {
     m_window = new CSaverWnd(m_platform.Services());
     ASSERT_TRUE(m_window->CreateFullScreen());
   }
-  void TearDown() override { m_platform.windows.DestroyWindow(); }
+  void TearDown() override { m_platform.windows.DestroyAllWindows(); }
 
   bool ClosesOnNextTick() {
     m_platform.windows.RunTicks(1);
@@ -89,7 +89,7 @@ TEST(SaverWndInputTest, KeysButtonsAndDeactivationClose) {
     c.send(*window);
     platform.windows.RunTicks(1);
     EXPECT_EQ(!platform.windows.HasWindow(), c.closes);
-    platform.windows.DestroyWindow();
+    platform.windows.DestroyAllWindows();
   }
 }
 

@@ -348,7 +348,7 @@ TEST_F(StitchWndDiskTest, LongPathIsReadAndDrawn) {
   CStitchWnd wnd(false, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows});
   ASSERT_TRUE(wnd.Create(kWindowChild | kWindowVisible, Rect{0, 0, 200, 150}, 0));
   m_windows.RunTicks(1);
-  m_windows.DestroyWindow();
+  m_windows.DestroyAllWindows();
 
   EXPECT_EQ(wnd.m_szFileName, path);
   for (const TraceEvent& box : m_trace.OfKind(TraceEvent::Kind::kError)) ADD_FAILURE() << box.text;

@@ -28,7 +28,7 @@ class ViewerWndTest : public testing::Test {
     m_window = new CViewerWnd(m_platform.Services());
     ASSERT_TRUE(m_window->CreateViewer(800, 600));
   }
-  void TearDown() override { m_platform.windows.DestroyWindow(); }
+  void TearDown() override { m_platform.windows.DestroyAllWindows(); }
 
   // The logo corners the trace shows from event `from` on.
   std::set<std::pair<int, int>> LogosSince(size_t from) const {
@@ -157,7 +157,7 @@ TEST(ViewerStartTest, OpensNothingWhenNoDesignCanBeShown) {
   platform.files.Add("gone.vxf", test::VxfFile({1, 1, 2, 2, 0x80, 0x10}));
   EXPECT_TRUE(StartViewer(platform.Services(), 640, 480));
   EXPECT_EQ(platform.windows.Title(0), "MiraboKun");
-  platform.windows.DestroyWindow();
+  platform.windows.DestroyAllWindows();
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class HeadlessWindowSystem::Native : public NativeWindow {
 HeadlessWindowSystem::HeadlessWindowSystem(ClientSurface& surface, TraceSink& sink, ScreenMetrics& screen)
     : m_surface(surface), m_sink(sink), m_screen(screen) {}
 
-HeadlessWindowSystem::~HeadlessWindowSystem() { DestroyWindow(); }
+HeadlessWindowSystem::~HeadlessWindowSystem() { DestroyAllWindows(); }
 
 bool HeadlessWindowSystem::CreateNativeWindow(Window& window, uint32_t /*style*/, const Rect& rect,
                                               uintptr_t /*parent*/) {
@@ -132,7 +132,7 @@ void HeadlessWindowSystem::Destroy(Native& native) {
   FinishNativeDestruction(window);
 }
 
-void HeadlessWindowSystem::DestroyWindow() {
+void HeadlessWindowSystem::DestroyAllWindows() {
   while (!m_natives.empty()) Destroy(*m_natives.front());
 }
 

@@ -60,7 +60,7 @@ class HeadlessWindowSystem : public WindowSystem {
   // Erases the windows that wait for it, as a paint would.
   void PaintIfInvalid();
   // Destroys every window: their last messages, then PostNcDestroy.
-  void DestroyWindow();
+  void DestroyAllWindows();
   bool HasWindow() const { return !m_natives.empty(); }
   int WindowCount() const { return static_cast<int>(m_natives.size()); }
   // Of the living window `index` (0: the first of them): the title it set,

@@ -16,7 +16,7 @@ HeadlessSaver::HeadlessSaver(FixedScreen& screen, uint32_t seed, MessageBoxes& m
   m_random.Seed(seed);
 }
 
-HeadlessSaver::~HeadlessSaver() { m_windowSystem.DestroyWindow(); }
+HeadlessSaver::~HeadlessSaver() { m_windowSystem.DestroyAllWindows(); }
 
 bool HeadlessSaver::LoadSettings(const std::string& path) {
   if (path.empty()) return true;
@@ -53,7 +53,7 @@ bool HeadlessSaver::DrawWholeDesign(const std::string& path) {
   return true;
 }
 
-bool HeadlessSaver::CreateWindow(int previewWidth) {
+bool HeadlessSaver::CreateWindows(int previewWidth) {
   // A stored folder of designs is chosen from as the Linux saver does, with
   // the run's generator seeded as start-up seeds it.
   for (const std::string& refused : ApplySaverOptions({}, m_profile, m_files, m_random)) {

@@ -29,8 +29,9 @@ class HeadlessSaver {
   void SetSetting(SettingId id, int value);
   // Full screen when `previewWidth` is 0, a window over each monitor; else a
   // preview child of that width and the primary monitor's proportions. False
-  // when that leaves no pixel.
-  bool CreateWindow(int previewWidth);
+  // when that leaves no pixel. First takes a stored designs folder's designs
+  // as the Linux saver does, and seeds the generator.
+  bool CreateWindows(int previewWidth);
   // Paints the background and draws one showing of a design completely in
   // the first window, without caption or logo. On failure prints why and
   // returns false.
@@ -47,7 +48,7 @@ class HeadlessSaver {
   std::vector<std::unique_ptr<CStitchWnd>> m_saverWindows;
 };
 
-// The mistake in a preview width that CreateWindow refuses.
+// The mistake in a preview width that CreateWindows refuses.
 std::string PreviewTooNarrow(int previewWidth);
 
 }  // namespace mirabo::vxf

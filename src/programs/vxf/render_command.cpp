@@ -42,7 +42,7 @@ int RenderOneDesign(const std::string& design, const std::string& output, Screen
   saver.SetSetting(kReduction, look.reduction);
   saver.SetSetting(kRotation, look.rotation);
   saver.SetSetting(kPenSize, look.pen);
-  if (!saver.CreateWindow(0)) return kExitFailure;
+  if (!saver.CreateWindows(0)) return kExitFailure;
   if (!saver.DrawWholeDesign(design)) return kExitFailure;
   std::string reason;
   if (!surface.SavePng(output, reason)) {
@@ -63,7 +63,7 @@ int RenderFrames(const std::string& config, const std::string& directory, Screen
   HeadlessWindowSystem windows(surface, sink, monitors);
   HeadlessSaver saver(monitors, seed, messages, windows);
   if (!saver.LoadSettings(config)) return kExitFailure;
-  if (!saver.CreateWindow(previewWidth)) {
+  if (!saver.CreateWindows(previewWidth)) {
     args.Refuse(PreviewTooNarrow(previewWidth));
     return args.ReportMistake();
   }

@@ -63,7 +63,7 @@ int RunTrace(const std::vector<std::string>& words) {
   HeadlessWindowSystem windows(surface, sink, monitors);
   HeadlessSaver saver(monitors, seed, messages, windows);
   if (!saver.LoadSettings(config)) return kExitFailure;
-  if (!saver.CreateWindow(previewWidth)) {
+  if (!saver.CreateWindows(previewWidth)) {
     args.Refuse(PreviewTooNarrow(previewWidth));
     return args.ReportMistake();
   }
