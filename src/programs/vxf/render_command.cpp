@@ -23,6 +23,18 @@ class FaultReporter : public TraceSink {
   }
 };
 
+// The saver drawing into one picture, its boxes printed.
+struct PictureSaver {
+  PictureSaver(ScreenSize screen, uint32_t seed)
+      : monitors(screen), windows(surface, sink, monitors), saver(monitors, seed, messages, windows) {}
+  FaultReporter sink;
+  RasterSurface surface;
+  StderrMessageBoxes messages;
+  FixedScreen monitors;
+  HeadlessWindowSystem windows;
+  HeadlessSaver saver;
+};
+
 // The settings that a picture of one design takes from the command line.
 struct DesignLook {
   int32_t reduction;
@@ -33,19 +45,15 @@ struct DesignLook {
 // One showing of one design, drawn completely on the background.
 int RenderOneDesign(const std::string& design, const std::string& output, ScreenSize screen, uint32_t seed,
                     const DesignLook& look) {
-  FaultReporter sink;
-  RasterSurface surface;
-  StderrMessageBoxes messages;
-  FixedScreen monitors(screen);
-  HeadlessWindowSystem windows(surface, sink, monitors);
-  HeadlessSaver saver(monitors, seed, messages, windows);
+  PictureSaver picture(screen, seed);
+  HeadlessSaver& saver = picture.saver;
   saver.SetSetting(kReduction, look.reduction);
   saver.SetSetting(kRotation, look.rotation);
   saver.SetSetting(kPenSize, look.pen);
   if (!saver.CreateWindows(0)) return kExitFailure;
   if (!saver.DrawWholeDesign(design)) return kExitFailure;
   std::string reason;
-  if (!surface.SavePng(output, reason)) {
+  if (!picture.surface.SavePng(output, reason)) {
     std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(output).c_str(), reason.c_str());
     return kExitFailure;
   }
@@ -56,12 +64,8 @@ int RenderOneDesign(const std::string& design, const std::string& output, Screen
 // preview too narrow for a picture is a mistake of `args`.
 int RenderFrames(const std::string& config, const std::string& directory, ScreenSize screen, uint32_t seed,
                  int ticks, int every, int previewWidth, Arguments& args) {
-  FaultReporter sink;
-  RasterSurface surface;
-  StderrMessageBoxes messages;
-  FixedScreen monitors(screen);
-  HeadlessWindowSystem windows(surface, sink, monitors);
-  HeadlessSaver saver(monitors, seed, messages, windows);
+  PictureSaver picture(screen, seed);
+  HeadlessSaver& saver = picture.saver;
   if (!saver.LoadSettings(config)) return kExitFailure;
   if (!saver.CreateWindows(previewWidth)) {
     args.Refuse(PreviewTooNarrow(previewWidth));
@@ -74,13 +78,13 @@ int RenderFrames(const std::string& config, const std::string& directory, Screen
     return kExitFailure;
   }
   bool written = true;
-  windows.RunTicks(ticks, [&](int tick) {
+  picture.windows.RunTicks(ticks, [&](int tick) {
     if (!written || tick % every != 0) return;
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06d.png", tick);
     const std::string path = (std::filesystem::path(directory) / name).string();
     std::string reason;
-    written = surface.SavePng(path, reason);
+    written = picture.surface.SavePng(path, reason);
     if (!written) std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(path).c_str(), reason.c_str());
   });
   return written ? kExitOk : kExitFailure;
