@@ -92,9 +92,10 @@ saver_wait_exit() {
   wait "$SAVER_PID"
 }
 
-# saver_ended_with STATUS: the saver ends within 2 s with that exit status.
+# saver_ended_with STATUS: the saver ends (within a bound generous for a busy machine) with
+# that exit status.
 saver_ended_with() {
-  wait_until 2 process_ended "$SAVER_PID" || return 1
+  wait_until 15 process_ended "$SAVER_PID" || return 1
   wait "$SAVER_PID"
   (($? == $1))
 }

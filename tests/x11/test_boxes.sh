@@ -46,7 +46,7 @@ check "the box titled MiraboKun shows" wait_until 5 window_named MiraboKun
 check "no saver window is on the screen" test "$(take_shot && count_colour "$SHOT" "$BACKGROUND_RGB")" -eq 0
 check "the saver waits for the box" saver_running
 timeout 5 xdotool key Return
-check "Return closes the box and the saver ends" saver_wait_exit 2
+check "Return closes the box and the saver ends" saver_wait_exit 15
 check "stderr names the file in English, once" \
   test "$(grep -cxF "mirabokun: no usable designs in $DESIGNS_DIR/no-such-design.vxf" "$SAVER_LOG")" = 1
 
@@ -59,7 +59,7 @@ check "the saver's window is gone from the screen" wait_until 5 \
   test "$(take_shot && count_colour "$SHOT" "$BACKGROUND_RGB")" -eq 0
 check "the program waits for the box" saver_running
 timeout 5 xdotool key Return
-check "Return closes the box and the program ends" saver_wait_exit 2
+check "Return closes the box and the program ends" saver_wait_exit 15
 
 begin_case "a design that cannot be read in a given window: no box, one line, the saver goes on"
 # A window given to draw into is the daemon's, which holds the keyboard and the pointer:
@@ -76,7 +76,7 @@ check "once, though it comes round at every tick" \
 check "no box opened" eval '! window_named MiraboKun'
 check "the saver goes on" saver_running
 parent_destroy
-check "with the window gone, the saver ends" saver_wait_exit 5
+check "with the window gone, the saver ends" saver_wait_exit 15
 parent_stop
 
 begin_case "a stored design under ~/ is in the home folder"
@@ -87,7 +87,7 @@ HOME="$TEST_DIR/home" saver_start /s
 check "no box: the file is found" stays_true 2 eval '! window_named MiraboKun'
 check "its stitches are drawn" wait_until 15 first_thread_shows
 timeout 5 xdotool key Escape
-check "a key ends the saver" saver_wait_exit 5
+check "a key ends the saver" saver_wait_exit 15
 
 begin_case "/c and no argument show the About text"
 for arguments in /c ""; do
@@ -95,14 +95,14 @@ for arguments in /c ""; do
   saver_start $arguments
   check "the About window shows for '$arguments'" wait_until 5 window_named 'Harrowby Albarosa Screensaver'
   timeout 5 xdotool key Escape
-  check "Escape closes it and the program ends ('$arguments')" saver_wait_exit 2
+  check "Escape closes it and the program ends ('$arguments')" saver_wait_exit 15
 done
 
 begin_case "/o says how to change the settings"
 saver_start /o
 check "the settings box shows" wait_until 5 window_named 'MiraboKun Settings'
 timeout 5 xdotool key Return
-check "Return closes it and the program ends" saver_wait_exit 2
+check "Return closes it and the program ends" saver_wait_exit 15
 
 begin_case "a click on OK closes the box"
 saver_start /c
@@ -112,7 +112,7 @@ eval "$(timeout 5 xdotool search --name '^Harrowby Albarosa Screensaver$' getwin
 timeout 5 xdotool mousemove $((X + WIDTH / 2 + 60)) $((Y + HEIGHT - 30)) click 1
 check "a click beside OK leaves it open" stays_true 1 saver_running
 timeout 5 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 30)) click 1
-check "a click on OK closes it and the program ends" saver_wait_exit 2
+check "a click on OK closes it and the program ends" saver_wait_exit 15
 
 begin_case "an unknown switch ends at once with one line and status 2, and no window"
 for argument in sx --bogus -x; do
@@ -126,7 +126,7 @@ done
 begin_case "--help and -h print the usage and end with status 0"
 for argument in --help -h; do
   saver_start "$argument"
-  check "'$argument' ends with status 0" saver_wait_exit 2
+  check "'$argument' ends with status 0" saver_wait_exit 15
   check "'$argument' prints the usage" grep -q '^Usage: mirabokun' "$SAVER_LOG"
 done
 

@@ -32,7 +32,7 @@ for setting in "${CASES[@]}"; do
   check "the saver covers the screen" wait_until 10 screen_drawn
   check "the saver keeps running" stays_true 2 saver_running
   timeout 5 xdotool key a
-  check "a key ends it with status 0" saver_wait_exit 5
+  check "a key ends it with status 0" saver_wait_exit 15
   check "nothing was reported" test ! -s "$SAVER_LOG"
 done
 

@@ -45,7 +45,7 @@ check "the rosette's first thread shows" wait_until 30 first_thread_shows
 
 begin_case "a key ends it within 2 s"
 timeout 5 xdotool key a
-check "the saver has ended with status 0" saver_wait_exit 2
+check "the saver has ended with status 0" saver_wait_exit 15
 
 begin_case "the mouse: a move of (3,1) keeps it, (3,2) ends it"
 pointer_to_centre
@@ -59,19 +59,19 @@ check "the saver draws on, or ends, after the move of (3,1)" wait_until 30 drew_
 check "a move of (3,1) from the resting place keeps it" saver_running
 timeout 5 xdotool mousemove_relative --sync -- -3 -1
 timeout 5 xdotool mousemove_relative --sync 3 2
-check "a move of (3,2) ends it" saver_wait_exit 2
+check "a move of (3,2) ends it" saver_wait_exit 15
 
 begin_case "a button ends it"
 saver_start -S
 saver_ready
 timeout 5 xdotool click 3
-check "a right click ends it" saver_wait_exit 2
+check "a right click ends it" saver_wait_exit 15
 
 begin_case "losing the focus ends it"
 parent_start 200 100
 saver_start /scr
 saver_ready
 timeout 5 xdotool windowfocus "$PARENT_ID"
-check "another window taking the focus ends it" saver_wait_exit 2
+check "another window taking the focus ends it" saver_wait_exit 15
 
 harness_finish

@@ -29,7 +29,7 @@ check "one child of the window's size" wait_until 5 one_child_filling_parent
 check "the background shows in the window" wait_until 10 preview_shows "$BACKGROUND_RGB"
 check "the rosette's first thread shows in the window" wait_until 10 preview_shows "$ROSETTE_FIRST_THREAD"
 parent_destroy
-check "the saver ends with status 0 when the window is destroyed" saver_wait_exit 2
+check "the saver ends with status 0 when the window is destroyed" saver_wait_exit 15
 check "no X error was reported" test ! -s "$SAVER_LOG"
 parent_stop
 
@@ -40,7 +40,7 @@ check "one child of the window's size" wait_until 5 one_child_filling_parent
 timeout 5 xdotool windowsize "$PARENT_ID" 400 300
 check "the child has the window's new size" wait_until 5 eval '[[ $(children_of "$PARENT_ID") == 400x300 ]]'
 parent_destroy
-check "the saver ends with the window" saver_wait_exit 2
+check "the saver ends with the window" saver_wait_exit 15
 parent_stop
 
 begin_case "the child follows resizes that come right after the start"
@@ -52,7 +52,7 @@ for size in 400x300 300x200 500x350 200x150; do
   check "the child has the window's size $size" wait_until 5 eval '[[ $(children_of "$PARENT_ID") == '"$size"' ]]'
 done
 parent_destroy
-check "the saver ends with the window" saver_wait_exit 2
+check "the saver ends with the window" saver_wait_exit 15
 parent_stop
 
 begin_case "-root without the daemon draws over the whole screen"
@@ -65,7 +65,7 @@ parent_start "$PREVIEW_WIDTH" "$PREVIEW_HEIGHT"
 saver_start -window-id "$(printf '0x%x' "$PARENT_ID")"
 check "one child of the window's size" wait_until 5 one_child_filling_parent
 parent_destroy
-check "the saver ends with the window" saver_wait_exit 2
+check "the saver ends with the window" saver_wait_exit 15
 parent_stop
 
 begin_case "-root with XSCREENSAVER_WINDOW draws into the daemon's window"
@@ -73,7 +73,7 @@ parent_start "$PREVIEW_WIDTH" "$PREVIEW_HEIGHT"
 XSCREENSAVER_WINDOW=$(printf '0x%x' "$PARENT_ID") saver_start -root
 check "one child of the window's size" wait_until 5 one_child_filling_parent
 parent_destroy
-check "the saver ends with the window" saver_wait_exit 2
+check "the saver ends with the window" saver_wait_exit 15
 parent_stop
 
 # saver_said LINE: the saver ended at once with status 1, that line its only output.

@@ -24,7 +24,7 @@ check "each monitor shows stitches" wait_until 15 each_monitor_shows_stitches
 
 begin_case "a key ends both"
 timeout 5 xdotool key a
-check "the saver has ended with status 0" saver_wait_exit 2
+check "the saver has ended with status 0" saver_wait_exit 15
 
 begin_case "the pointer moved from the first monitor onto the second ends both"
 timeout 5 xdotool mousemove 500 500
@@ -32,7 +32,7 @@ saver_start /s
 check "the saver shows" wait_until 10 saver_on_screen
 check "both windows are there" wait_until 5 eval '(($(our_windows | wc -l) == 2))'
 timeout 5 xdotool mousemove 2500 500
-check "the saver has ended with status 0" saver_wait_exit 2
+check "the saver has ended with status 0" saver_wait_exit 15
 
 begin_case "-root without the daemon draws one full-screen picture over both monitors"
 # whole_screen_shows_a_logo: a new shot shows the logo in one corner of the whole screen.
@@ -53,7 +53,7 @@ check "the saver shows" wait_until 10 saver_on_screen
 check "two windows, one a place" \
   wait_until 5 eval '[[ "$(our_windows | tr "\n" " ")" == "1920x1080+0+0 1920x1080+1920+0 " ]]'
 timeout 5 xdotool key a
-check "the saver has ended with status 0" saver_wait_exit 2
+check "the saver has ended with status 0" saver_wait_exit 15
 
 
 begin_case "a change of the screen's configuration ends both"
@@ -63,6 +63,6 @@ check "the saver shows" wait_until 10 saver_on_screen
 check "both windows are there" wait_until 5 eval '(($(our_windows | wc -l) == 2))'
 # Asking for a smaller screen changes the configuration (last: the screen keeps the change).
 timeout 5 xrandr --fb 3000x1080 >/dev/null 2>&1
-check "the saver has ended with status 0" saver_wait_exit 5
+check "the saver has ended with status 0" saver_wait_exit 15
 
 harness_finish

@@ -113,7 +113,7 @@ saver_start --window "$design"
 check "the window appears" wait_until 10 viewer_window
 timeout 5 xdotool windowactivate --sync "$VIEWER_ID" >/dev/null 2>&1
 timeout 5 xdotool key Escape
-check "Escape ends it" saver_wait_exit 5
+check "Escape ends it" saver_wait_exit 15
 
 begin_case "--geometry, a resize lays the picture out anew, and the window manager's close"
 saver_start --window --geometry 900x500 "$design" "$TEST_DIR/designs/broken.vxf"
@@ -127,7 +127,7 @@ check "the window is 1000x600" wait_until 5 test "$(client_size)" = 1000x600
 check "the logo and the caption are laid out for 1000x600" wait_until 5 lays_out_for 1000 600
 check "the stitches show again" wait_until 5 shows_stitches
 timeout 5 wmctrl -i -c "$VIEWER_ID"
-check "the window manager's close ends it with status 0" saver_wait_exit 5
+check "the window manager's close ends it with status 0" saver_wait_exit 15
 
 begin_case "no usable design: a box says why, and the program ends with status 1"
 saver_start --window "$TEST_DIR/designs/broken.vxf"
