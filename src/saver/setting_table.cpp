@@ -46,13 +46,7 @@ constexpr bool FlagWordsFitTheCodes() {
 static_assert(FlagWordsFitTheCodes());
 static_assert(std::size(kRows) == kSettingCount);
 
-constexpr bool RowsInIdOrder() {
-  for (int i = 0; i < kSettingCount; ++i) {
-    if (kRows[i].id != i) return false;
-  }
-  return true;
-}
-static_assert(RowsInIdOrder());
+static_assert(InSettingIdOrder(kRows));
 
 }  // namespace
 

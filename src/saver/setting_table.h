@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -34,6 +35,15 @@ struct SettingRow {
   const char* flag;
   std::span<const char* const> flagWords;
 };
+
+// True when each entry of a table indexed by SettingId sits at its id's place.
+template <typename Entry, size_t N>
+constexpr bool InSettingIdOrder(const Entry (&entries)[N]) {
+  for (size_t i = 0; i < N; ++i) {
+    if (entries[i].id != static_cast<SettingId>(i)) return false;
+  }
+  return true;
+}
 
 // Every row, in SettingId order.
 std::span<const SettingRow> SettingTable();

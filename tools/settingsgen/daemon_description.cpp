@@ -45,13 +45,7 @@ constexpr Wording kWordings[] = {
 };
 static_assert(std::size(kWordings) == kSettingCount);
 
-constexpr bool WordingsInIdOrder() {
-  for (int i = 0; i < kSettingCount; ++i) {
-    if (kWordings[i].id != i) return false;
-  }
-  return true;
-}
-static_assert(WordingsInIdOrder());
+static_assert(InSettingIdOrder(kWordings));
 
 constexpr const char* kHead = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <!-- Written by tools/settingsgen from the setting table (src/saver/setting_table.cpp): change those, not this file. -->

@@ -104,11 +104,11 @@ std::string SettingLines() {
     const bool coded = !row.flagWords.empty();
     const std::string codes = coded ? "; codes for " + FlagValues(row) : "";
     // A code's default with the word it stands for: "default code 1 (2)".
-    const std::string fallback = coded ? "code " + std::to_string(row.defaultValue) + " (" +
+    const std::string defaultText = coded ? "code " + std::to_string(row.defaultValue) + " (" +
                                              row.flagWords[static_cast<size_t>(row.defaultValue)] + ")"
                                        : std::to_string(row.defaultValue);
     std::snprintf(line, sizeof line, "  %-18s %s%s; default %s\n", name.c_str(), row.description, codes.c_str(),
-                  fallback.c_str());
+                  defaultText.c_str());
     text += line;
   }
   return text;
