@@ -27,6 +27,10 @@
 #   set the same. BENCH_SIDES picks the sides, default all of
 #   "ours helix floor ours2 helix2" (the last two on two monitors); ratios are
 #   printed for the sides that ran. BENCH_TICKS=0 leaves out the tick period.
+#   BENCH_BEFORE=PROGRAM adds the side "before": `PROGRAM /s`, another build of
+#   the saver (an earlier commit's), taking its turns in the same rounds, so
+#   that a change is compared with what it changed on the same machine at the
+#   same time.
 # Needs the linux preset's build of mirabokun, xlib_floor_client,
 # tick_period_bench and parent_window, xrandr and xwininfo for two monitors,
 # and helix (installed here when run as root).
@@ -36,7 +40,10 @@ build=${1:-build/linux}
 seconds=${2:-${BENCH_SECONDS:-15}}
 rounds=${3:-${BENCH_ROUNDS:-5}}
 run_ticks=${BENCH_TICKS:-1}
-read -ra sides <<<"${BENCH_SIDES:-ours helix floor ours2 helix2}"
+before_program=${BENCH_BEFORE:-}
+default_sides="ours helix floor ours2 helix2"
+[[ -n $before_program ]] && default_sides="before $default_sides"
+read -ra sides <<<"${BENCH_SIDES:-$default_sides}"
 program="$build/mirabokun"
 tick_bench="$build/bench/tick_period_bench"
 floor_client="$build/bench/xlib_floor_client"
@@ -49,11 +56,13 @@ for file in "$program" "$floor_client" "$tick_bench" "$parent_window"; do
 done
 [[ $seconds =~ ^[1-9][0-9]*$ && $rounds =~ ^[1-9][0-9]*$ ]] ||
   { echo "SECONDS and ROUNDS are whole numbers from 1" >&2; exit 2; }
-declare -A label=([ours]="mirabokun /s" [helix]="helix -root" [floor]="xlib floor"
+declare -A label=([before]="before /s" [ours]="mirabokun /s" [helix]="helix -root" [floor]="xlib floor"
   [ours2]="mirabokun 2mon" [helix2]="helix 2mon")
 [[ ${#sides[@]} -gt 0 ]] || { echo "BENCH_SIDES is empty" >&2; exit 2; }
 for side in "${sides[@]}"; do
-  [[ -n ${label[$side]:-} ]] || { echo "BENCH_SIDES: no side '$side' (ours helix floor ours2 helix2)" >&2; exit 2; }
+  [[ -n ${label[$side]:-} ]] || { echo "BENCH_SIDES: no side '$side' (before ours helix floor ours2 helix2)" >&2; exit 2; }
+  [[ $side != before || -x $before_program ]] ||
+    { echo "the side 'before' needs BENCH_BEFORE, the path of another build's mirabokun" >&2; exit 2; }
 done
 case " ${sides[*]} " in
   *" ours2 "* | *" helix2 "*)
@@ -219,6 +228,7 @@ measure() {
 declare -A results
 run_side() {
   case $1 in
+    before) measure 1 start_client "$before_program" /s ;;
     ours) measure 1 start_client "$program" /s ;;
     helix) measure 1 start_client "$helix" -root ;;
     floor) measure 1 start_client "$floor_client" 30 ;;
@@ -259,14 +269,17 @@ ratio() {
   awk -v name="$1" -v a="$(median 3 "$2")" -v b="$(median 3 "$3")" -v tail="${4:-}" \
     'BEGIN { if (b > 0) printf "%s: %.2f%s\n", name, a / b, tail; else printf "%s: the divisor used no CPU\n", name }'
 }
-if ran ours || ran helix || ran floor; then
+if ran before || ran ours || ran helix || ran floor; then
   echo "medians of $rounds alternating rounds of $seconds s at 1920x1080:"
+  summary before
   summary ours
   summary helix
   summary floor
   ratio "ratio mirabokun / helix (total CPU)" ours helix
   ratio "ratio xlib floor / helix" floor helix
   ratio "ratio mirabokun / xlib floor" ours floor
+  ratio "ratio before / xlib floor" before floor
+  ratio "ratio mirabokun / before" ours before
 fi
 if ran ours2 || ran helix2; then
   echo "medians of $rounds alternating rounds of $seconds s on two monitors of 1920x1080 (one 3840x1080 screen; helix: both processes summed):"
