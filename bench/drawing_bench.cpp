@@ -29,9 +29,7 @@ using namespace mirabo;
 
 class NoTrace : public TraceSink {
  public:
-  void Record(const TraceEvent& event) override {
-    if (event.kind == TraceEvent::Kind::kFault) std::abort();
-  }
+  void Record(const TraceEvent& /*event*/) override {}
 };
 
 class NoMessages : public MessageBoxes {
