@@ -7,6 +7,10 @@ namespace mirabo {
 
 namespace {
 
+// Pens reaching no further than this are left to cairo when their box meets
+// the surface, as the settings' pens always are.
+constexpr double kLeastMeasuredReach = 32;
+
 double DistanceToSegment(double px, double py, double x0, double y0, double x1, double y1) {
   const double dx = x1 - x0;
   const double dy = y1 - y0;
@@ -54,7 +58,20 @@ void WidenByDisc(double cx, double cy, double r, double y, double& left, double&
 
 PenReach ReachOfPen(double x0, double y0, double x1, double y1, double width, SurfaceExtent extent) {
   const double reach = width / 2;
-  if (DistanceToRectangle(x0, y0, x1, y1, extent.width, extent.height) > reach + 1) return PenReach::kNone;
+  const double w = extent.width;
+  const double h = extent.height;
+  // This runs for every stitch: the cheap looks come first. A line whose box,
+  // widened by the pen, misses the surface cannot reach it.
+  const double margin = reach + 1;
+  if (std::max(x0, x1) < -margin || std::max(y0, y1) < -margin || std::min(x0, x1) > w + margin ||
+      std::min(y0, y1) > h + margin) {
+    return PenReach::kNone;
+  }
+  // A narrow pen passing a corner costs cairo little; a wide one is measured.
+  if (reach > kLeastMeasuredReach && DistanceToRectangle(x0, y0, x1, y1, w, h) > margin) return PenReach::kNone;
+  // No point lies closer than half the diagonal to every corner, so a pen
+  // no wider than the diagonal covers no surface.
+  if (reach <= 1 || 4 * (reach - 1) * (reach - 1) <= w * w + h * h) return PenReach::kPart;
   // The distance from a segment is convex, so the farthest point of the
   // surface is one of its corners.
   double farthest = 0;
