@@ -4,6 +4,7 @@
 add_executable(raster_tests
   backends/cairo/bmp_image_test.cpp
   backends/cairo/cairo_dc_test.cpp
+  backends/cairo/pen_reach_test.cpp
   backends/cairo/png_writer_test.cpp
   backends/cairo/thumbnail_picture_test.cpp
   backends/cairo/utf8_text_test.cpp

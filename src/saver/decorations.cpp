@@ -8,12 +8,7 @@ namespace mirabo {
 
 bool CStitchWnd::OnEraseBkgnd(DeviceContext& dc) {
   const Rect client = GetNativeWindow()->GetClientRect();
-  const DrawingObject brush = dc.CreateSolidBrush(kBackgroundColor);
-  dc.SetBrushOrigin(0, 0);
-  const DrawingObject previous = dc.SelectObject(brush);
-  dc.PatBlt(client.left, client.top, client.Width(), client.Height());
-  dc.SelectObject(previous);
-  dc.DeleteObject(brush);
+  dc.FillSolidRect(client.left, client.top, client.Width(), client.Height(), kBackgroundColor);
   return true;
 }
 
@@ -30,13 +25,8 @@ void CStitchWnd::PlaceLogo(int corner) {
 }
 
 void CStitchWnd::DrawLogo(DeviceContext& dc) {
-  const DrawingObject bitmap = dc.LoadBitmapResource(kLogoBitmapId);
-  if (bitmap.IsNone()) return;  // a build without the logo still runs
-  const std::unique_ptr<DeviceContext> memory = dc.CreateCompatibleDC();
-  const DrawingObject previous = memory->SelectObject(bitmap);
-  dc.BitBlt(m_nLogoX, m_nLogoY, kLogoWidth, kLogoHeight, *memory, 0, 0);
-  memory->SelectObject(previous);
-  memory->DeleteObject(bitmap);
+  // A build without the logo draws nothing here and still runs.
+  dc.DrawBitmapResource(kLogoBitmapId, m_nLogoX, m_nLogoY, kLogoWidth, kLogoHeight);
 }
 
 void CStitchWnd::DrawCaption(DeviceContext& dc) {
@@ -46,22 +36,16 @@ void CStitchWnd::DrawCaption(DeviceContext& dc) {
   font.italic = true;
   font.charSet = 0;
   font.faceName = kCaptionFace;
-  const DrawingObject captionFont = dc.CreateFontObject(font);
-  const DrawingObject previous = dc.SelectObject(captionFont);
 
   // The range keeps a caption of up to 300 pixels on screen; one drawn wider
   // at a high resolution narrows it by the excess, so the line is never cut
   // at the edge. A range not above 0 starts the caption at the left edge and
   // draws no random number.
-  const int32_t excess = std::max(0, dc.GetTextWidth(kCaptionText) - kCaptionRoom);
+  const int32_t excess = std::max(0, dc.MeasureTextWidth(kCaptionText, font) - kCaptionRoom);
   const int32_t range = m_nCaptionRange - excess;
   const int32_t x = range > 0 ? m_services.random.Rand() % range / 10 * 10 : 0;
   // The cell in the window's own colour: on a cleared window only the letters show.
-  dc.SetBkMode(BackgroundMode::kOpaque);
-  dc.SetBkColor(kBackgroundColor);
-  dc.TextOutAt(x, m_nScreenHeight - 30, kCaptionText);
-  dc.SelectObject(previous);
-  dc.DeleteObject(captionFont);
+  dc.DrawTextCell(x, m_nScreenHeight - 30, kCaptionText, font, kBackgroundColor);
 }
 
 }  // namespace mirabo

@@ -24,8 +24,8 @@ std::vector<std::string> LinesThatFit(const std::vector<std::string>& lines, siz
 
 }  // namespace
 
-std::string FitToWidth(DeviceContext& dc, const std::string& text, int room) {
-  if (dc.GetTextWidth(text) <= room) return text;
+std::string FitToWidth(DeviceContext& dc, const FontDescription& font, const std::string& text, int room) {
+  if (dc.MeasureTextWidth(text, font) <= room) return text;
   std::vector<size_t> starts;  // byte offset of each character
   for (size_t i = 0; i < text.size(); ++i) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
@@ -41,7 +41,7 @@ std::string FitToWidth(DeviceContext& dc, const std::string& text, int room) {
   size_t tooMany = starts.size();
   while (tooMany - fits > 1) {
     const size_t middle = fits + (tooMany - fits) / 2;
-    if (dc.GetTextWidth(keeping(middle)) <= room) {
+    if (dc.MeasureTextWidth(keeping(middle), font) <= room) {
       fits = middle;
     } else {
       tooMany = middle;
@@ -62,10 +62,6 @@ void DrawNotice(DeviceContext& dc, const Rect& client, const std::vector<std::st
   font.height = -pixels;
   font.weight = kFontWeightBold;
   font.faceName = kCaptionFace;
-  const DrawingObject noticeFont = dc.CreateFontObject(font);
-  const DrawingObject previous = dc.SelectObject(noticeFont);
-  dc.SetBkMode(BackgroundMode::kOpaque);
-  dc.SetBkColor(kBackgroundColor);
 
   const int margin = std::max(4, client.Width() / 20);
   const int room = client.Width() - 2 * margin;
@@ -73,13 +69,11 @@ void DrawNotice(DeviceContext& dc, const Rect& client, const std::vector<std::st
   const std::vector<std::string> shown = LinesThatFit(lines, rows);
   int y = client.top + std::max(0, (client.Height() - static_cast<int>(shown.size()) * lineHeight) / 2);
   for (const std::string& line : shown) {
-    const std::string text = FitToWidth(dc, line, room);
-    const int x = client.left + std::max(margin, (client.Width() - dc.GetTextWidth(text)) / 2);
-    dc.TextOutAt(x, y, text);
+    const std::string text = FitToWidth(dc, font, line, room);
+    const int x = client.left + std::max(margin, (client.Width() - dc.MeasureTextWidth(text, font)) / 2);
+    dc.DrawTextCell(x, y, text, font, kBackgroundColor);
     y += lineHeight;
   }
-  dc.SelectObject(previous);
-  dc.DeleteObject(noticeFont);
 }
 
 }  // namespace mirabo

@@ -17,7 +17,7 @@ namespace mirabo {
 void DrawNotice(DeviceContext& dc, const Rect& client, const std::vector<std::string>& lines);
 
 // The text, or as much of its start and end as fits `room` pixels in the
-// selected font, joined by an ellipsis; UTF-8 characters stay whole.
-std::string FitToWidth(DeviceContext& dc, const std::string& text, int room);
+// font, joined by an ellipsis; UTF-8 characters stay whole.
+std::string FitToWidth(DeviceContext& dc, const FontDescription& font, const std::string& text, int room);
 
 }  // namespace mirabo

@@ -13,16 +13,6 @@ COLORREF CStitchWnd::CurrentPenColor() const {
 
 int CStitchWnd::DrawStitches(DeviceContext& dc) {
   const int penWidth = m_bPreview ? 1 : PenWidthOf(m_nPenSize);
-  int currentWidth = penWidth;
-  DrawingObject pen = dc.CreateSolidPen(currentWidth, CurrentPenColor());
-  const DrawingObject ownPen = dc.SelectObject(pen);
-  auto changePen = [&](int width) {
-    dc.SelectObject(ownPen);
-    dc.DeleteObject(pen);
-    currentWidth = width;
-    pen = dc.CreateSolidPen(currentWidth, CurrentPenColor());
-    dc.SelectObject(pen);
-  };
   const Rect client = GetNativeWindow() != nullptr ? GetNativeWindow()->GetClientRect() : Rect{};
 
   const CStitchPoint* points = m_pDisplayPoints.get();
@@ -34,30 +24,25 @@ int CStitchWnd::DrawStitches(DeviceContext& dc) {
     lastAttribute = point.attribute;
     if (point.attribute == kAttrEnd) break;
     if (point.attribute == kAttrStitch) {
-      dc.MoveTo(scaled(point.x), scaled(point.y));
       // A line joins only two stitches in a row: jumps and colour changes
       // neither start nor end one.
       const CStitchPoint& next = points[m_nNextPoint + 1];
       lastAttribute = next.attribute;
       if (next.attribute == kAttrStitch) {
+        const int x0 = scaled(point.x), y0 = scaled(point.y), x1 = scaled(next.x), y1 = scaled(next.y);
         // A pen wider than the window is narrowed to what covers the window.
-        const int width = VisiblePenWidth(penWidth, scaled(point.x), scaled(point.y), scaled(next.x),
-                                          scaled(next.y), client.Width(), client.Height());
-        if (width != currentWidth) changePen(width);
-        dc.LineTo(scaled(next.x), scaled(next.y));
+        const int width = VisiblePenWidth(penWidth, x0, y0, x1, y1, client.Width(), client.Height());
+        dc.DrawLine(x0, y0, x1, y1, width, CurrentPenColor());
       }
       ++m_nNextPoint;
       if (++stitches == m_nDrawStep) break;
     } else if (point.attribute == kAttrColorChange) {
       if (m_nColorIndex < kMaxColors - 1) ++m_nColorIndex;
-      changePen(currentWidth);
       ++m_nNextPoint;
     } else {
       ++m_nNextPoint;  // a jump, or an escape drawn like one
     }
   }
-  dc.SelectObject(ownPen);
-  dc.DeleteObject(pen);
   return lastAttribute == kAttrEnd ? 1 : 0;
 }
 

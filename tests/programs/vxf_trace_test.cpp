@@ -49,7 +49,7 @@ TEST_F(VxfTraceTest, EveryLineHasOneOfTheSixForms) {
       WriteFile("s.ini", "[Config]\nHoldTime=3\n[Display File List]\nFile01=" + design + "\nFile02=" + missing + "\n");
   const RunResult result = Run({"trace", "--config", ini, "--seed", "7", "--ticks", "120"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.err, "");  // no drawing faults either
+  EXPECT_EQ(result.err, "");
 
   const std::regex tick("tick [1-9][0-9]*");
   const std::regex caption("caption -?[0-9]+ -?[0-9]+");

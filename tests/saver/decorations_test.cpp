@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <ostream>
 #include <memory>
 #include <utility>
@@ -31,44 +30,30 @@ class SpyingDc : public RecordingDeviceContext {
   struct Text {
     std::string text;
     FontDescription font;
-    BackgroundMode mode;
     COLORREF background;
   };
   struct Copy {
-    int width, height, sourceX, sourceY;
-    int bitmapId;  // loaded into the source, 0 if none
+    int width, height;
+    int bitmapId;
   };
 
-  DrawingObject LoadBitmapResource(int id) override {
-    const DrawingObject bitmap = RecordingDeviceContext::LoadBitmapResource(id);
-    if (!bitmap.IsNone()) m_bitmapIds[bitmap.id] = id;
-    return bitmap;
+  void DrawBitmapResource(int resourceId, int x, int y, int width, int height) override {
+    copies.push_back({width, height, resourceId});
+    RecordingDeviceContext::DrawBitmapResource(resourceId, x, y, width, height);
   }
-  void BitBlt(int x, int y, int width, int height, DeviceContext& source, int sourceX, int sourceY) override {
-    const auto& memory = dynamic_cast<RecordingDeviceContext&>(source);
-    const auto found = m_bitmapIds.find(memory.Selected(DrawingObject::Kind::kBitmap).id);
-    copies.push_back({width, height, sourceX, sourceY, found == m_bitmapIds.end() ? 0 : found->second});
-    RecordingDeviceContext::BitBlt(x, y, width, height, source, sourceX, sourceY);
-  }
-  void TextOutAt(int x, int y, const std::string& text) override {
-    const FontDescription* font = FontOf(Selected(DrawingObject::Kind::kFont));
-    texts.push_back({text, font != nullptr ? *font : FontDescription{}, bkMode(), bkColor()});
-    RecordingDeviceContext::TextOutAt(x, y, text);
+  void DrawTextCell(int x, int y, const std::string& text, const FontDescription& font,
+                    COLORREF cellColor) override {
+    texts.push_back({text, font, cellColor});
+    RecordingDeviceContext::DrawTextCell(x, y, text, font, cellColor);
   }
 
   std::vector<Text> texts;
   std::vector<Copy> copies;
-
- private:
-  std::map<uint32_t, int> m_bitmapIds;
 };
 
 class DecorationsTest : public testing::Test {
  protected:
-  void TearDown() override {
-    m_platform.windows.DestroyAllWindows();
-    for (const TraceEvent& fault : m_platform.trace.OfKind(TraceEvent::Kind::kFault)) ADD_FAILURE() << fault.text;
-  }
+  void TearDown() override { m_platform.windows.DestroyAllWindows(); }
 
   // A window on a screen of the given size, full screen or `clientWidth` wide.
   CStitchWnd& MakeWindow(ScreenSize screen, int clientWidth = 0, const std::string& ini = "") {
@@ -116,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LogoCase{{640, 480}, 3, 10, 366}, LogoCase{{640, 480}, 99, 10, 10}),
     testing::PrintToStringParamName());
 
-TEST_F(DecorationsTest, LogoIsTheWholeBitmapCopiedFromAMemoryContext) {
+TEST_F(DecorationsTest, LogoIsTheWholeBitmapCopied) {
   CStitchWnd& wnd = MakeWindow({1024, 768});
   wnd.PlaceLogo(2);
   {
@@ -126,8 +111,6 @@ TEST_F(DecorationsTest, LogoIsTheWholeBitmapCopiedFromAMemoryContext) {
     EXPECT_EQ(dc.copies[0].bitmapId, 131);
     EXPECT_EQ(dc.copies[0].width, 170);
     EXPECT_EQ(dc.copies[0].height, 74);
-    EXPECT_EQ(dc.copies[0].sourceX, 0);
-    EXPECT_EQ(dc.copies[0].sourceY, 0);
   }
   const auto logos = Events(TraceEvent::Kind::kLogo);
   ASSERT_EQ(logos.size(), 1u);
@@ -182,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, CaptionRangeTest,
 class CaptionWidthDc : public RecordingDeviceContext {
  public:
   CaptionWidthDc(TraceSink& sink, int textWidth) : RecordingDeviceContext(sink), m_textWidth(textWidth) {}
-  int GetTextWidth(const std::string& /*text*/) override { return m_textWidth; }
+  int MeasureTextWidth(const std::string& /*text*/, const FontDescription& /*font*/) override {
+    return m_textWidth;
+  }
 
  private:
   int m_textWidth;
@@ -270,7 +255,6 @@ class CaptionFontTest : public DecorationsTest, public testing::WithParamInterfa
 TEST_P(CaptionFontTest, BoldItalicArialTenPointsOnTheBackgroundColour) {
   CStitchWnd& wnd = MakeWindow({1024, 768});
   SpyingDc dc(m_platform.trace, GetParam().logPixelsY);
-  const DrawingObject ownFont = dc.Selected(DrawingObject::Kind::kFont);
   wnd.DrawCaption(dc);
 
   ASSERT_EQ(dc.texts.size(), 1u);
@@ -282,9 +266,7 @@ TEST_P(CaptionFontTest, BoldItalicArialTenPointsOnTheBackgroundColour) {
   EXPECT_EQ(text.font.weight, 700);
   EXPECT_TRUE(text.font.italic);
   EXPECT_EQ(text.font.charSet, 0);
-  EXPECT_EQ(text.mode, BackgroundMode::kOpaque);
   EXPECT_EQ(text.background, kLightBlue);
-  EXPECT_EQ(dc.Selected(DrawingObject::Kind::kFont), ownFont);
 }
 
 // -MulDiv(10, dpi, 72): 13.33 rounds to 13 at 96 dpi, 16.67 to 17 at 120.
@@ -309,9 +291,7 @@ TEST_P(EraseBackgroundTest, FillsTheClientRectangleLightBlue) {
   const size_t before = m_platform.trace.events.size();
   {
     RecordingDeviceContext dc(m_platform.trace);
-    const DrawingObject ownBrush = dc.Selected(DrawingObject::Kind::kBrush);
     EXPECT_TRUE(wnd.OnEraseBkgnd(dc));
-    EXPECT_EQ(dc.Selected(DrawingObject::Kind::kBrush), ownBrush);
   }
   std::vector<TraceEvent> fills;
   for (size_t i = before; i < m_platform.trace.events.size(); ++i) {

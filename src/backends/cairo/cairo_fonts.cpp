@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace mirabo {
 
@@ -12,6 +13,9 @@ constexpr int kDefaultPointSize = 10;
 constexpr int kPointsPerInch = 72;
 // From semibold up the bold face is taken; cairo offers only the two.
 constexpr int kFirstBoldWeight = 600;
+// The notice shrinks its letters a pixel at a time in a small window; more
+// than this many fonts start the cache again.
+constexpr size_t kCachedFonts = 16;
 
 FontOptionsHandle CrispOptions() {
   FontOptionsHandle options(cairo_font_options_create());
@@ -57,11 +61,19 @@ ScaledFontHandle CreateScaledFont(const FontDescription& font, int logPixelsY) {
   return AtSize(face.get(), size, options.get());
 }
 
-FontDescription DefaultFontDescription() {
-  FontDescription font;
-  font.height = 16;
-  font.weight = kFontWeightBold;
-  return font;
+cairo_scaled_font_t* CachedScaledFont(const FontDescription& font, int logPixelsY) {
+  struct Entry {
+    FontDescription font;
+    int logPixelsY;
+    ScaledFontHandle scaled;
+  };
+  static std::vector<Entry> cache;
+  for (const Entry& entry : cache) {
+    if (entry.logPixelsY == logPixelsY && entry.font == font) return entry.scaled.get();
+  }
+  if (cache.size() >= kCachedFonts) cache.clear();
+  cache.push_back({font, logPixelsY, CreateScaledFont(font, logPixelsY)});
+  return cache.back().scaled.get();
 }
 
 }  // namespace mirabo

@@ -12,8 +12,11 @@ namespace mirabo {
 // Glyphs are drawn without antialiasing, advances are whole pixels.
 ScaledFontHandle CreateScaledFont(const FontDescription& font, int logPixelsY);
 
-// What a context draws text in before a font is selected: the bold, 16-pixel
-// cell of the system font.
-FontDescription DefaultFontDescription();
+// The font CreateScaledFont makes, kept for the next text in the same
+// description at the same resolution: finding a face through fontconfig
+// costs more than drawing the text. A handful is kept, the program's
+// fonts being the caption's and the notice's; it lives as long as the
+// program, which draws on one thread; the pointer holds until the next call.
+cairo_scaled_font_t* CachedScaledFont(const FontDescription& font, int logPixelsY);
 
 }  // namespace mirabo

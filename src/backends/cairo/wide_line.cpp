@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backends/cairo/cairo_handles.h"
+#include "backends/cairo/pen_reach.h"
 #include "backends/cairo/surface_pixels.h"
 
 namespace mirabo {
@@ -171,12 +172,40 @@ const std::vector<Run>& CachedRuns(int dx, int dy, int width) {
   return cache.emplace(key, rasteriser.Runs(dx, dy, width)).first->second;
 }
 
+// Draws the line when its pen's reach settles its pixels without a stroke:
+// none, all of them, or rows of a pen too wide for cairo. False when cairo
+// must stroke it.
+bool DrawnByReach(PixelTarget& pixels, PenReach reach, const Segment& s, int width, uint32_t pixel) {
+  if (reach == PenReach::kNone) return true;
+  if (reach == PenReach::kAll) {
+    pixels.FillRect(0, 0, pixels.Width(), pixels.Height(), pixel);
+    return true;
+  }
+  if (width <= kWidestStrokedPen) return false;
+  for (int y = 0; y < pixels.Height(); ++y) {
+    int first = 0;
+    int end = 0;
+    if (PenRow(s.x0, s.y0, s.x1, s.y1, width, y, pixels.Width(), first, end)) {
+      pixels.FillRect(first, y, end - first, 1, pixel);
+    }
+  }
+  return true;
+}
+
+bool SettledByReach(PenReach reach, int width) { return reach != PenReach::kPart || width > kWidestStrokedPen; }
+
 }  // namespace
 
 void DrawWideLine(cairo_surface_t* image, SurfaceExtent extent, int x0, int y0, int x1, int y1, int width,
                   COLORREF color) {
   const double margin = width;
   Segment segment{x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5};
+  const PenReach reach = ReachOfPen(segment.x0, segment.y0, segment.x1, segment.y1, width, extent);
+  if (SettledByReach(reach, width)) {
+    SurfacePixels pixels(image);
+    DrawnByReach(pixels, reach, segment, width, PixelOf(color));
+    return;
+  }
   if (!ClipToBox(segment, -margin, -margin, extent.width + margin, extent.height + margin)) return;
   ContextHandle cr(cairo_create(image));
   cairo_set_source_rgb(cr.get(), RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0);
@@ -186,9 +215,12 @@ void DrawWideLine(cairo_surface_t* image, SurfaceExtent extent, int x0, int y0, 
 void DrawWideLineRuns(PixelTarget& pixels, int x0, int y0, int x1, int y1, int width, COLORREF color) {
   const double margin = width;
   Segment segment{x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5};
+  const uint32_t pixel = PixelOf(color);
+  const PenReach reach = ReachOfPen(segment.x0, segment.y0, segment.x1, segment.y1, width,
+                                    SurfaceExtent{pixels.Width(), pixels.Height()});
+  if (DrawnByReach(pixels, reach, segment, width, pixel)) return;
   const Segment whole = segment;
   if (!ClipToBox(segment, -margin, -margin, pixels.Width() + margin, pixels.Height() + margin)) return;
-  const uint32_t pixel = PixelOf(color);
 
   const int64_t dx = int64_t{x1} - x0;
   const int64_t dy = int64_t{y1} - y0;

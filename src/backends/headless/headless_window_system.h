@@ -5,8 +5,7 @@
 // - window system (HeadlessWindowSystem, here): creation and the first size at once, then the ticks
 //   the caller asks for (RunTicks); erasing before the next tick; PostClose destroys after the tick
 // - device context: the recording context (recording_dc.h) draws nothing and records lines, fills, text
-//   and the logo's copies as trace events, and a fault for a misused drawing object; or the cairo
-//   backend's context on an image (raster_surface.h)
+//   and the logo's copies as trace events; or the cairo backend's context on an image (raster_surface.h)
 // - message boxes (recording_message_boxes.h): return at once, each recorded as an error event
 // - files (memory_input_file.h): contents held in memory by path
 // - screen (fixed_screen.h): monitors of given sizes, side by side from the origin

@@ -22,8 +22,7 @@ std::optional<std::string> FormatTraceEvent(const TraceEvent& event) {
       std::snprintf(line, sizeof line, "line %d %d %d %d %d 0x%08X", v[0], v[1], v[2], v[3], v[4],
                     static_cast<unsigned>(event.color));
       break;
-    case TraceEvent::Kind::kFill:
-    case TraceEvent::Kind::kFault: return std::nullopt;
+    case TraceEvent::Kind::kFill: return std::nullopt;
   }
   return std::string(line);
 }

@@ -16,9 +16,8 @@ struct TraceEvent {
     kCaption,  // text drawn at values[0], values[1]
     kLogo,     // the logo bitmap copied with its top-left corner at values[0], values[1]
     kError,    // a message box; text holds its whole text, values[0] its MessageIcon
-    kLine,     // values: x1 y1 x2 y2 width; color: the pen's colour
-    kFill,     // values: x y width height; color: the brush's colour
-    kFault,    // drawing objects misused (leaked, deleted while selected...); text says how
+    kLine,     // values: x1 y1 x2 y2 width; color: the line's colour
+    kFill,     // values: x y width height; color: the fill's colour
     kWindow,   // the events up to the next window event are those of window values[0] (from 1);
                // only while several windows run
   };

@@ -8,34 +8,11 @@
 
 namespace mirabo {
 
-GdiDeviceContext::GdiDeviceContext(HDC dc, HWND window, Release release, std::shared_ptr<GdiObjectTable> objects)
-    : m_dc(dc), m_window(window), m_release(release), m_objects(std::move(objects)) {}
+namespace {
 
-std::unique_ptr<GdiDeviceContext> GdiDeviceContext::ForClientArea(HWND window) {
-  return std::unique_ptr<GdiDeviceContext>(
-      new GdiDeviceContext(GetDC(window), window, Release::kReleaseDC, std::make_shared<GdiObjectTable>()));
-}
+constexpr COLORREF kTextColor = 0x000000;
 
-std::unique_ptr<GdiDeviceContext> GdiDeviceContext::Borrowed(HDC dc) {
-  return std::unique_ptr<GdiDeviceContext>(
-      new GdiDeviceContext(dc, nullptr, Release::kNone, std::make_shared<GdiObjectTable>()));
-}
-
-GdiDeviceContext::~GdiDeviceContext() {
-  if (m_dc == nullptr) return;
-  if (m_release == Release::kReleaseDC) ReleaseDC(m_window, m_dc);
-  if (m_release == Release::kDeleteDC) DeleteDC(m_dc);
-}
-
-DrawingObject GdiDeviceContext::CreateSolidPen(int width, COLORREF color) {
-  return m_objects->AddOwned(DrawingObject::Kind::kPen, CreatePen(PS_SOLID, width, color));
-}
-
-DrawingObject GdiDeviceContext::CreateSolidBrush(COLORREF color) {
-  return m_objects->AddOwned(DrawingObject::Kind::kBrush, ::CreateSolidBrush(color));
-}
-
-DrawingObject GdiDeviceContext::CreateFontObject(const FontDescription& font) {
+HFONT CreateFontFrom(const FontDescription& font) {
   LOGFONTW description{};
   description.lfHeight = font.height;
   description.lfWeight = font.weight;
@@ -44,43 +21,89 @@ DrawingObject GdiDeviceContext::CreateFontObject(const FontDescription& font) {
   const std::wstring face = Utf8ToUtf16(font.faceName);
   const size_t length = std::min(face.size(), std::size(description.lfFaceName) - 1);
   std::wmemcpy(description.lfFaceName, face.c_str(), length);
-  return m_objects->AddOwned(DrawingObject::Kind::kFont, CreateFontIndirectW(&description));
+  return CreateFontIndirectW(&description);
 }
 
-DrawingObject GdiDeviceContext::LoadBitmapResource(int resourceId) {
+// Selects a GDI object into a context for one drawing call: the previous
+// object goes back and the object is deleted when this goes.
+class Selection {
+ public:
+  Selection(HDC dc, HGDIOBJ object) : m_dc(dc), m_object(object) {
+    if (m_object != nullptr) m_previous = SelectObject(m_dc, m_object);
+  }
+  ~Selection() {
+    if (m_previous != nullptr) SelectObject(m_dc, m_previous);
+    if (m_object != nullptr) DeleteObject(m_object);
+  }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
+  bool Selected() const { return m_previous != nullptr; }
+
+ private:
+  HDC m_dc;
+  HGDIOBJ m_object;
+  HGDIOBJ m_previous = nullptr;
+};
+
+}  // namespace
+
+GdiDeviceContext::GdiDeviceContext(HDC dc, HWND window, bool release)
+    : m_dc(dc), m_window(window), m_release(release) {}
+
+std::unique_ptr<GdiDeviceContext> GdiDeviceContext::ForClientArea(HWND window) {
+  return std::unique_ptr<GdiDeviceContext>(new GdiDeviceContext(GetDC(window), window, true));
+}
+
+std::unique_ptr<GdiDeviceContext> GdiDeviceContext::Borrowed(HDC dc) {
+  return std::unique_ptr<GdiDeviceContext>(new GdiDeviceContext(dc, nullptr, false));
+}
+
+GdiDeviceContext::~GdiDeviceContext() {
+  if (m_dc != nullptr && m_release) ReleaseDC(m_window, m_dc);
+}
+
+void GdiDeviceContext::FillSolidRect(int x, int y, int width, int height, COLORREF color) {
+  const Selection brush(m_dc, CreateSolidBrush(color));
+  SetBrushOrgEx(m_dc, 0, 0, nullptr);
+  ::PatBlt(m_dc, x, y, width, height, PATCOPY);
+}
+
+void GdiDeviceContext::DrawLine(int x0, int y0, int x1, int y1, int width, COLORREF color) {
+  const Selection pen(m_dc, CreatePen(PS_SOLID, width, color));
+  MoveToEx(m_dc, x0, y0, nullptr);
+  ::LineTo(m_dc, x1, y1);
+}
+
+void GdiDeviceContext::DrawTextCell(int x, int y, const std::string& text, const FontDescription& font,
+                                    COLORREF cellColor) {
+  const Selection selected(m_dc, CreateFontFrom(font));
+  const int mode = ::SetBkMode(m_dc, OPAQUE);
+  const COLORREF background = ::SetBkColor(m_dc, cellColor);
+  const COLORREF foreground = ::SetTextColor(m_dc, kTextColor);
+  const std::wstring wide = Utf8ToUtf16(text);
+  TextOutW(m_dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+  ::SetTextColor(m_dc, foreground);
+  ::SetBkColor(m_dc, background);
+  ::SetBkMode(m_dc, mode);
+}
+
+int GdiDeviceContext::MeasureTextWidth(const std::string& text, const FontDescription& font) {
+  const Selection selected(m_dc, CreateFontFrom(font));
+  const std::wstring wide = Utf8ToUtf16(text);
+  SIZE size{};
+  GetTextExtentPoint32W(m_dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  return size.cx;
+}
+
+void GdiDeviceContext::DrawBitmapResource(int resourceId, int x, int y, int width, int height) {
   const HBITMAP bitmap = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId));
-  return m_objects->AddOwned(DrawingObject::Kind::kBitmap, bitmap);
-}
-
-DrawingObject GdiDeviceContext::SelectObject(DrawingObject object) {
-  const HGDIOBJ handle = m_objects->HandleOf(object);
-  if (handle == nullptr || m_dc == nullptr) return {};
-  return m_objects->Identify(object.kind, ::SelectObject(m_dc, handle));
-}
-
-void GdiDeviceContext::DeleteObject(DrawingObject object) {
-  if (m_objects->IsOwned(object)) ::DeleteObject(m_objects->HandleOf(object));
-  m_objects->Forget(object);
-}
-
-void GdiDeviceContext::MoveTo(int x, int y) { MoveToEx(m_dc, x, y, nullptr); }
-
-void GdiDeviceContext::LineTo(int x, int y) { ::LineTo(m_dc, x, y); }
-
-void GdiDeviceContext::SetBrushOrigin(int x, int y) { SetBrushOrgEx(m_dc, x, y, nullptr); }
-
-void GdiDeviceContext::PatBlt(int x, int y, int width, int height) { ::PatBlt(m_dc, x, y, width, height, PATCOPY); }
-
-std::unique_ptr<DeviceContext> GdiDeviceContext::CreateCompatibleDC() {
-  // A context that could not be made still answers every call, doing nothing.
-  return std::unique_ptr<DeviceContext>(
-      new GdiDeviceContext(::CreateCompatibleDC(m_dc), nullptr, Release::kDeleteDC, m_objects));
-}
-
-void GdiDeviceContext::BitBlt(int x, int y, int width, int height, DeviceContext& source, int sourceX, int sourceY) {
-  const auto* gdiSource = dynamic_cast<GdiDeviceContext*>(&source);
-  if (gdiSource == nullptr) return;
-  ::BitBlt(m_dc, x, y, width, height, gdiSource->m_dc, sourceX, sourceY, SRCCOPY);
+  if (bitmap == nullptr) return;  // a build without the bitmap
+  const HDC memory = CreateCompatibleDC(m_dc);
+  {
+    const Selection selected(memory, bitmap);
+    if (memory != nullptr && selected.Selected()) ::BitBlt(m_dc, x, y, width, height, memory, 0, 0, SRCCOPY);
+  }
+  if (memory != nullptr) DeleteDC(memory);
 }
 
 int GdiDeviceContext::GetLogPixelsY() {
@@ -94,24 +117,6 @@ int GdiDeviceContext::GetLogPixelsY() {
     if (const UINT dpi = dpiForWindow(m_window); dpi != 0) return static_cast<int>(dpi);
   }
   return GetDeviceCaps(m_dc, LOGPIXELSY);
-}
-
-void GdiDeviceContext::SetBkMode(BackgroundMode mode) {
-  ::SetBkMode(m_dc, mode == BackgroundMode::kOpaque ? OPAQUE : TRANSPARENT);
-}
-
-void GdiDeviceContext::SetBkColor(COLORREF color) { ::SetBkColor(m_dc, color); }
-
-void GdiDeviceContext::TextOutAt(int x, int y, const std::string& text) {
-  const std::wstring wide = Utf8ToUtf16(text);
-  TextOutW(m_dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
-}
-
-int GdiDeviceContext::GetTextWidth(const std::string& text) {
-  const std::wstring wide = Utf8ToUtf16(text);
-  SIZE size{};
-  GetTextExtentPoint32W(m_dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-  return size.cx;
 }
 
 }  // namespace mirabo

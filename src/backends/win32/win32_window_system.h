@@ -3,7 +3,8 @@
 //
 // Implements:
 // - window system (Win32WindowSystem, here): real windows of one class, their messages passed to the handlers
-// - device context (gdi_dc.h): GDI itself; the resolution is the window's own where the system tells it
+// - device context (gdi_dc.h): GDI itself, each call with objects of its own made, selected, put back and
+//   deleted within it; the resolution is the window's own where the system tells it
 //   (GetDpiForWindow), else the screen's
 // - profile (registry_profile.h): HKEY_CURRENT_USER\Software\<company>\<title>, numbers as REG_DWORD, texts
 //   as REG_SZ

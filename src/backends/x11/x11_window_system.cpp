@@ -63,8 +63,7 @@ class X11WindowSystem::Native : public NativeWindow {
         return std::make_unique<X11PixelTarget>(display, id, gc, *visual, extent);
       };
     }
-    return std::make_unique<CairoDeviceContext>(m_surface.get(), extent, kStandardLogPixels, m_objects,
-                                                std::move(rectangles));
+    return std::make_unique<CairoDeviceContext>(m_surface.get(), extent, kStandardLogPixels, std::move(rectangles));
   }
   Rect GetClientRect() override { return Rect{0, 0, m_width, m_height}; }
   Rect GetMonitorRect() override {
@@ -114,7 +113,6 @@ class X11WindowSystem::Native : public NativeWindow {
   const Visual* m_visual;  // Xlib's, alive as long as the connection
   SurfaceHandle m_surface;
   GC m_gc;
-  std::shared_ptr<DrawingObjectTable> m_objects = std::make_shared<DrawingObjectTable>();
   std::vector<Timer> m_timers;
   bool m_erasePending = false;
   bool m_closePending = false;

@@ -15,19 +15,17 @@
 namespace mirabo::vxf {
 namespace {
 
-// No trace is wanted; only drawing faults would be news.
-class FaultReporter : public TraceSink {
+// No trace is wanted: only the picture.
+class NoTrace : public TraceSink {
  public:
-  void Record(const TraceEvent& event) override {
-    if (event.kind == TraceEvent::Kind::kFault) std::fprintf(stderr, "vxf: drawing fault: %s\n", event.text.c_str());
-  }
+  void Record(const TraceEvent& /*event*/) override {}
 };
 
 // The saver drawing into one picture, its boxes printed.
 struct PictureSaver {
   PictureSaver(ScreenSize screen, uint32_t seed)
       : monitors(screen), windows(surface, sink, monitors), saver(monitors, seed, messages, windows) {}
-  FaultReporter sink;
+  NoTrace sink;
   RasterSurface surface;
   StderrMessageBoxes messages;
   FixedScreen monitors;

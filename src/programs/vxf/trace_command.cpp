@@ -14,16 +14,11 @@
 namespace mirabo::vxf {
 namespace {
 
-// Prints the trace as it happens; misused drawing objects go to stderr. A
-// window line is printed only before a line of that window's own, so that
+// Prints the trace as it happens. A window line is printed only before a line of that window's own, so that
 // windows whose turn draws nothing (an erase) leave no trace.
 class PrintingSink : public TraceSink {
  public:
   void Record(const TraceEvent& event) override {
-    if (event.kind == TraceEvent::Kind::kFault) {
-      std::fprintf(stderr, "vxf: drawing fault: %s\n", event.text.c_str());
-      return;
-    }
     const auto line = FormatTraceEvent(event);
     if (!line) return;
     if (event.kind == TraceEvent::Kind::kWindow) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "backends/cairo/bmp_image.h"
+#include "backends/cairo/cairo_fonts.h"
 #include "backends/cairo/embedded_resources.h"
 #include "case_names.h"
 
@@ -70,22 +71,12 @@ class CairoDcTest : public testing::Test {
     return count;
   }
 
-  // Draws one line with a fresh pen and cleans up after itself.
   void Line(Point from, Point to, int width, COLORREF color = 0) {
-    const DrawingObject pen = m_dc.CreateSolidPen(width, color);
-    const DrawingObject old = m_dc.SelectObject(pen);
-    m_dc.MoveTo(from.first, from.second);
-    m_dc.LineTo(to.first, to.second);
-    m_dc.SelectObject(old);
-    m_dc.DeleteObject(pen);
+    m_dc.DrawLine(from.first, from.second, to.first, to.second, width, color);
   }
 
   void FillRect(int x, int y, int width, int height, COLORREF color) {
-    const DrawingObject brush = m_dc.CreateSolidBrush(color);
-    const DrawingObject old = m_dc.SelectObject(brush);
-    m_dc.PatBlt(x, y, width, height);
-    m_dc.SelectObject(old);
-    m_dc.DeleteObject(brush);
+    m_dc.FillSolidRect(x, y, width, height, color);
   }
 
   SurfaceHandle m_surface;
@@ -149,14 +140,9 @@ TEST_F(CairoDcTest, ThinLinesSpanningTheWholeIntRangeStayExact) {
   EXPECT_EQ(Changed(), expected);
 }
 
-TEST_F(CairoDcTest, PolylineDrawsItsCornersButNotItsLastPoint) {
-  const DrawingObject pen = m_dc.CreateSolidPen(1, 0x0000FF);
-  const DrawingObject old = m_dc.SelectObject(pen);
-  m_dc.MoveTo(2, 2);
-  m_dc.LineTo(8, 2);
-  m_dc.LineTo(8, 6);
-  m_dc.SelectObject(old);
-  m_dc.DeleteObject(pen);
+TEST_F(CairoDcTest, LinesInARowDrawTheirCornersButNotTheLastPoint) {
+  Line({2, 2}, {8, 2}, 1, 0x0000FF);
+  Line({8, 2}, {8, 6}, 1, 0x0000FF);
   EXPECT_EQ(Pixel(8, 2), 0xFF0000u);  // the corner, from the second line
   EXPECT_EQ(Pixel(8, 6), kSky);       // the last end point
   EXPECT_EQ(Changed().size(), 10u);
@@ -209,12 +195,12 @@ TEST_P(CairoDcPenColorTest, PaletteRelativeColourDrawsAsThePlainOne) {
   EXPECT_EQ(CountOf(0xFF6600), static_cast<int>(Changed().size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, CairoDcPenColorTest, testing::Values(1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(Widths, CairoDcPenColorTest, testing::Values(0, 1, 2, 3),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "PixelsWide"; });
 
-// --- PatBlt ----------------------------------------------------------------
+// --- fills -----------------------------------------------------------------
 
-TEST_F(CairoDcTest, PatBltFillsExactlyTheRectangleWithTheBrushColour) {
+TEST_F(CairoDcTest, FillsExactlyTheRectangleWithTheColour) {
   FillRect(5, 6, 7, 3, 0x02563412);
   std::set<Point> expected;
   for (int y = 6; y < 9; ++y) {
@@ -225,7 +211,7 @@ TEST_F(CairoDcTest, PatBltFillsExactlyTheRectangleWithTheBrushColour) {
   EXPECT_EQ(CountOf(0x123456), 21);
 }
 
-TEST_F(CairoDcTest, PatBltIsClippedAndIgnoresEmptyRectangles) {
+TEST_F(CairoDcTest, FillsAreClippedAndEmptyRectanglesIgnored) {
   FillRect(-5, -5, 8, 7, 0x0000FF);
   FillRect(35, 25, INT_MAX, INT_MAX, 0x0000FF);
   FillRect(10, 10, 0, 5, 0x0000FF);
@@ -234,29 +220,11 @@ TEST_F(CairoDcTest, PatBltIsClippedAndIgnoresEmptyRectangles) {
   EXPECT_EQ(CountOf(0xFF0000), 3 * 2 + 5 * 5);
 }
 
-TEST_F(CairoDcTest, PatBltWithTheDefaultBrushFillsWhite) {
-  m_dc.PatBlt(0, 0, 2, 2);
-  EXPECT_EQ(CountOf(0xFFFFFF), 4);
-}
+// --- the logo ------------------------------------------------------------
 
-// --- bitmaps ---------------------------------------------------------------
-
-class CairoDcBlitTest : public CairoDcTest {
+class CairoDcLogoTest : public CairoDcTest {
  protected:
-  CairoDcBlitTest() : CairoDcTest(200, 100) {}
-
-  // Copies the logo as the saver does: select, blit, select back, delete.
-  void BlitLogo(int x, int y, int width, int height, int sourceX, int sourceY) {
-    const DrawingObject logo = m_dc.LoadBitmapResource(kLogoId);
-    ASSERT_FALSE(logo.IsNone());
-    std::unique_ptr<DeviceContext> memory = m_dc.CreateCompatibleDC();
-    const DrawingObject old = memory->SelectObject(logo);
-    ASSERT_FALSE(old.IsNone());
-    m_dc.BitBlt(x, y, width, height, *memory, sourceX, sourceY);
-    memory->SelectObject(old);
-    memory.reset();
-    m_dc.DeleteObject(logo);
-  }
+  CairoDcLogoTest() : CairoDcTest(200, 100) {}
 
   // The whole surface: the logo's part from (sourceX, sourceY) in the
   // rectangle, the background everywhere else.
@@ -272,81 +240,47 @@ class CairoDcBlitTest : public CairoDcTest {
   const BmpImage m_logo = EmbeddedLogo();
 };
 
-TEST_F(CairoDcBlitTest, BitBltCopiesTheLogoPixelForPixel) {
+TEST_F(CairoDcLogoTest, CopiesTheLogoPixelForPixel) {
   ASSERT_EQ(m_logo.width, kLogoWidth);
   ASSERT_EQ(m_logo.height, kLogoHeight);
-  BlitLogo(10, 10, kLogoWidth, kLogoHeight, 0, 0);
+  m_dc.DrawBitmapResource(kLogoId, 10, 10, kLogoWidth, kLogoHeight);
   ExpectLogoOnlyIn(10, 10, kLogoWidth, kLogoHeight, 0, 0);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 0u);
 }
 
-struct BlitCase {
+struct LogoCase {
   const char* label;
-  std::array<int, 6> blit;     // x, y, width, height, sourceX, sourceY
-  std::array<int, 6> landing;  // the part that lands, in the same order
-  friend void PrintTo(const BlitCase& c, std::ostream* out) { *out << c.label; }
+  std::array<int, 4> drawn;    // x, y, width, height
+  std::array<int, 6> landing;  // the part that lands: x, y, width, height, sourceX, sourceY
+  friend void PrintTo(const LogoCase& c, std::ostream* out) { *out << c.label; }
 };
 
-class CairoDcBlitClipTest : public CairoDcBlitTest, public testing::WithParamInterface<BlitCase> {};
+class CairoDcLogoClipTest : public CairoDcLogoTest, public testing::WithParamInterface<LogoCase> {};
 
-TEST_P(CairoDcBlitClipTest, CopiesOnlyWhatLiesOnBothSurfaces) {
-  const auto [x, y, width, height, sourceX, sourceY] = GetParam().blit;
-  BlitLogo(x, y, width, height, sourceX, sourceY);
+TEST_P(CairoDcLogoClipTest, CopiesOnlyWhatLiesOnTheSurfaceAndTheBitmap) {
+  const auto [x, y, width, height] = GetParam().drawn;
+  m_dc.DrawBitmapResource(kLogoId, x, y, width, height);
   const auto [lx, ly, lw, lh, lsx, lsy] = GetParam().landing;
   ExpectLogoOnlyIn(lx, ly, lw, lh, lsx, lsy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rectangles, CairoDcBlitClipTest,
+    Rectangles, CairoDcLogoClipTest,
     testing::Values(
-        BlitCase{"OffTargetLeftAndBottom", {-5, 90, kLogoWidth, kLogoHeight, 3, 2}, {0, 90, 162, 10, 8, 2}},
-        BlitCase{"PastSourceRightAndBottom", {20, 20, 50, 50, 150, 60}, {20, 20, 20, 14, 150, 60}},
-        BlitCase{"BeforeSourceOrigin", {20, 20, 10, 10, -4, -3}, {24, 23, 6, 7, 0, 0}},
-        BlitCase{"OffTargetRight", {195, 0, 10, 10, 0, 0}, {195, 0, 5, 10, 0, 0}},
-        BlitCase{"WhollyOffTarget", {200, 0, 10, 10, 0, 0}, {0, 0, 0, 0, 0, 0}},
-        BlitCase{"WhollyAboveTarget", {0, -10, 10, 10, 0, 0}, {0, 0, 0, 0, 0, 0}},
-        BlitCase{"WhollyOffSource", {0, 0, 10, 10, kLogoWidth, 0}, {0, 0, 0, 0, 0, 0}},
-        BlitCase{"WhollyAboveSource", {0, 0, 10, 10, 0, -10}, {0, 0, 0, 0, 0, 0}},
-        BlitCase{"NegativeWidth", {0, 0, -10, 10, 0, 0}, {0, 0, 0, 0, 0, 0}},
-        BlitCase{"ExtremeInts", {INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX}, {0, 0, 0, 0, 0, 0}},
-        BlitCase{"HugeSize", {0, 0, INT_MAX, INT_MAX, 0, 0}, {0, 0, kLogoWidth, kLogoHeight, 0, 0}}),
+        LogoCase{"OffTargetLeftAndBottom", {-5, 90, kLogoWidth, kLogoHeight}, {0, 90, 165, 10, 5, 0}},
+        LogoCase{"AboveTheTop", {20, -30, kLogoWidth, kLogoHeight}, {20, 0, 170, 44, 0, 30}},
+        LogoCase{"PartOfTheLogo", {20, 20, 50, 10}, {20, 20, 50, 10, 0, 0}},
+        LogoCase{"OffTargetRight", {195, 0, 10, 10}, {195, 0, 5, 10, 0, 0}},
+        LogoCase{"WhollyOffTarget", {200, 0, 10, 10}, {0, 0, 0, 0, 0, 0}},
+        LogoCase{"WhollyAboveTarget", {0, -10, 10, 10}, {0, 0, 0, 0, 0, 0}},
+        LogoCase{"NegativeWidth", {0, 0, -10, 10}, {0, 0, 0, 0, 0, 0}},
+        LogoCase{"ExtremeInts", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 0, 0, 0, 0}},
+        LogoCase{"HugeSize", {0, 0, INT_MAX, INT_MAX}, {0, 0, kLogoWidth, kLogoHeight, 0, 0}}),
     test::LabelName());
 
-TEST_F(CairoDcBlitTest, BitBltWithinOneSurfaceCopiesTheOldPixels) {
-  // Overlapping copy of a row of distinct pixels onto itself, shifted right.
-  for (int x = 0; x < 8; ++x) FillRect(x, 0, 1, 1, static_cast<COLORREF>(x + 1));
-  m_dc.BitBlt(2, 0, 8, 1, m_dc, 0, 0);
-  for (int x = 0; x < 8; ++x) EXPECT_EQ(Pixel(x + 2, 0), static_cast<uint32_t>(x + 1) << 16) << x;
-}
-
 TEST_F(CairoDcTest, OnlyTheLogoIsABitmapResource) {
-  EXPECT_TRUE(m_dc.LoadBitmapResource(130).IsNone());
-  EXPECT_TRUE(m_dc.LoadBitmapResource(0).IsNone());
-  EXPECT_EQ(m_dc.LiveObjectCount(), 0u);
-  const DrawingObject first = m_dc.LoadBitmapResource(kLogoId);
-  const DrawingObject second = m_dc.LoadBitmapResource(kLogoId);
-  EXPECT_NE(first, second);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 2u);
-  m_dc.DeleteObject(first);
-  m_dc.DeleteObject(second);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 0u);
-}
-
-TEST_F(CairoDcTest, DrawingIntoAMemoryContextChangesItsBitmap) {
-  const DrawingObject logo = m_dc.LoadBitmapResource(kLogoId);
-  std::unique_ptr<DeviceContext> memory = m_dc.CreateCompatibleDC();
-  const DrawingObject old = memory->SelectObject(logo);
-  const DrawingObject brush = memory->CreateSolidBrush(0x00FF00);
-  const DrawingObject oldBrush = memory->SelectObject(brush);
-  memory->PatBlt(0, 0, 4, 4);
-  m_dc.BitBlt(0, 0, 6, 6, *memory, 0, 0);
-  EXPECT_EQ(Pixel(3, 3), 0x00FF00u);
-  EXPECT_EQ(Pixel(5, 5), EmbeddedLogo().At(5, 5));
-  memory->SelectObject(oldBrush);
-  memory->SelectObject(old);
-  memory->DeleteObject(brush);
-  memory->DeleteObject(logo);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 0u);
+  m_dc.DrawBitmapResource(130, 0, 0, 10, 10);
+  m_dc.DrawBitmapResource(0, 0, 0, 10, 10);
+  EXPECT_TRUE(Changed().empty());
 }
 
 // --- text ------------------------------------------------------------------
@@ -356,18 +290,19 @@ class CairoDcTextTest : public CairoDcTest {
   CairoDcTextTest() : CairoDcTest(120, 40) {}
 
   // 10-point Arial at 96 dpi, as the caption asks for it.
-  void Text(int x, int y, const std::string& text, BackgroundMode mode) {
+  static FontDescription Arial(int weight = 0) {
     FontDescription description;
     description.height = -13;
+    description.weight = weight;
     description.faceName = "Arial";
-    const DrawingObject font = m_dc.CreateFontObject(description);
-    const DrawingObject old = m_dc.SelectObject(font);
-    m_dc.SetBkMode(mode);
-    m_dc.SetBkColor(0x0000FF);
-    m_dc.TextOutAt(x, y, text);
-    m_dc.SelectObject(old);
-    m_dc.DeleteObject(font);
+    return description;
   }
+
+  void Text(int x, int y, const std::string& text, const FontDescription& font = Arial()) {
+    m_dc.DrawTextCell(x, y, text, font, 0x0000FF);
+  }
+
+  int LetterPixels() { return CountOf(kBlack); }
 
   // The smallest rectangle around every changed pixel: left, top, right, bottom (inclusive).
   std::array<int, 4> ChangedBounds() {
@@ -379,8 +314,8 @@ class CairoDcTextTest : public CairoDcTest {
   }
 };
 
-TEST_F(CairoDcTextTest, OpaqueTextFillsItsCellAndDrawsBlack) {
-  Text(5, 4, "Hello", BackgroundMode::kOpaque);
+TEST_F(CairoDcTextTest, TextFillsItsCellAndDrawsBlack) {
+  Text(5, 4, "Hello");
   const auto [left, top, right, bottom] = ChangedBounds();
   EXPECT_EQ(left, 5);
   EXPECT_EQ(top, 4);
@@ -397,152 +332,94 @@ TEST_F(CairoDcTextTest, OpaqueTextFillsItsCellAndDrawsBlack) {
   EXPECT_EQ(red + black, cellPixels);
   EXPECT_EQ(static_cast<int>(Changed().size()), cellPixels);
   EXPECT_EQ(Pixel(5, 4), 0xFF0000u);  // internal leading above the capital
-}
-
-TEST_F(CairoDcTextTest, TransparentTextDrawsOnlyTheLetters) {
-  Text(5, 4, "Hello", BackgroundMode::kTransparent);
-  EXPECT_EQ(CountOf(0xFF0000), 0);
-  EXPECT_GT(CountOf(kBlack), 20);
-  EXPECT_EQ(CountOf(kBlack), static_cast<int>(Changed().size()));
-  const auto [left, top, right, bottom] = ChangedBounds();
-  EXPECT_GT(top, 4);  // the letters start below the cell's top
+  EXPECT_EQ(right - left + 1, m_dc.MeasureTextWidth("Hello", Arial()));
 }
 
 TEST_F(CairoDcTextTest, BoldTextIsHeavier) {
-  Text(5, 4, "Harrowby", BackgroundMode::kTransparent);
-  const int regular = CountOf(kBlack);
+  Text(5, 4, "Harrowby");
+  const int regular = LetterPixels();
   Fill(kSky);
-  FontDescription description;
-  description.height = -13;
-  description.weight = kFontWeightBold;
-  description.faceName = "Arial";
-  const DrawingObject font = m_dc.CreateFontObject(description);
-  const DrawingObject old = m_dc.SelectObject(font);
-  m_dc.SetBkMode(BackgroundMode::kTransparent);
-  m_dc.TextOutAt(5, 4, "Harrowby");
-  m_dc.SelectObject(old);
-  m_dc.DeleteObject(font);
-  EXPECT_GT(CountOf(kBlack), regular * 5 / 4);
+  Text(5, 4, "Harrowby", Arial(kFontWeightBold));
+  EXPECT_GT(LetterPixels(), regular * 5 / 4);
 }
 
 TEST_F(CairoDcTextTest, IllFormedUtf8DoesNotSpoilTheFont) {
-  Text(5, 4, "caf\xE9 \xFF\xC0\xAF", BackgroundMode::kTransparent);
+  Text(5, 4, "caf\xE9 \xFF\xC0\xAF");
   Fill(kSky);
-  Text(5, 4, "Hello", BackgroundMode::kTransparent);
-  EXPECT_GT(CountOf(kBlack), 20);
+  Text(5, 4, "Hello");
+  EXPECT_GT(LetterPixels(), 20);
 }
 
-TEST_F(CairoDcTextTest, TextWithTheDefaultFontDraws) {
-  m_dc.SetBkMode(BackgroundMode::kTransparent);
-  m_dc.TextOutAt(2, 2, "Hello");
-  EXPECT_GT(CountOf(kBlack), 20);
+TEST_F(CairoDcTextTest, TextInTheDefaultFontDraws) {
+  Text(2, 2, "Hello", FontDescription{});
+  EXPECT_GT(LetterPixels(), 20);
 }
 
 TEST_F(CairoDcTextTest, TextOffTheSurfaceChangesNothing) {
-  Text(INT_MAX - 3, 5, "Hello", BackgroundMode::kOpaque);
-  Text(INT_MIN, INT_MIN, "Hello", BackgroundMode::kOpaque);
-  Text(5, 40, "Hello", BackgroundMode::kOpaque);
-  Text(-200, 5, "Hello", BackgroundMode::kOpaque);
+  Text(INT_MAX - 3, 5, "Hello");
+  Text(INT_MIN, INT_MIN, "Hello");
+  Text(5, 40, "Hello");
+  Text(-200, 5, "Hello");
   EXPECT_TRUE(Changed().empty());
   // Partly off the left edge the rest of the cell still lands.
-  Text(-10, 0, "Hello", BackgroundMode::kOpaque);
+  Text(-10, 0, "Hello");
   EXPECT_EQ(Pixel(0, 0), 0xFF0000u);
 }
 
-// --- objects ---------------------------------------------------------------
+// Fonts are kept between texts: a font asked for after another that differs
+// in one thing must still be its own.
+struct CachedFontCase {
+  const char* label;
+  FontDescription font;
+  int logPixelsY;
+  double size;
+  cairo_font_slant_t slant;
+  cairo_font_weight_t weight;
+  const char* family;
+  friend void PrintTo(const CachedFontCase& c, std::ostream* out) { *out << c.label; }
+};
 
-TEST_F(CairoDcTest, SelectObjectReturnsThePreviousObjectOfItsKind) {
-  const DrawingObject red = m_dc.CreateSolidPen(1, 0x0000FF);
-  const DrawingObject blue = m_dc.CreateSolidPen(2, 0xFF0000);
-  const DrawingObject brush = m_dc.CreateSolidBrush(0x00FF00);
-  const DrawingObject stockPen = m_dc.SelectObject(red);
-  EXPECT_EQ(stockPen.kind, DrawingObject::Kind::kPen);
-  EXPECT_NE(stockPen, red);
-  EXPECT_EQ(m_dc.SelectObject(blue), red);
-  const DrawingObject stockBrush = m_dc.SelectObject(brush);  // does not disturb the pen
-  EXPECT_EQ(stockBrush.kind, DrawingObject::Kind::kBrush);
-  EXPECT_EQ(m_dc.SelectObject(stockPen), blue);
-  EXPECT_EQ(m_dc.SelectObject(stockBrush), brush);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 3u);
-  m_dc.DeleteObject(red);
-  m_dc.DeleteObject(blue);
-  m_dc.DeleteObject(brush);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 0u);
-  // The stock pen is the 1-pixel black one.
-  m_dc.MoveTo(0, 0);
-  m_dc.LineTo(3, 0);
-  EXPECT_EQ(Changed(), (std::set<Point>{{0, 0}, {1, 0}, {2, 0}}));
-  EXPECT_EQ(Pixel(0, 0), kBlack);
+class CachedScaledFontTest : public testing::TestWithParam<CachedFontCase> {};
+
+TEST_P(CachedScaledFontTest, GivesTheFontAskedForAfterAnother) {
+  const FontDescription caption{-13, kFontWeightBold, true, 0, "Arial"};
+  CachedScaledFont(caption, 96);
+  const CachedFontCase& c = GetParam();
+  cairo_scaled_font_t* font = CachedScaledFont(c.font, c.logPixelsY);
+  EXPECT_EQ(CachedScaledFont(c.font, c.logPixelsY), font);
+  cairo_matrix_t matrix;
+  cairo_scaled_font_get_font_matrix(font, &matrix);
+  EXPECT_DOUBLE_EQ(matrix.yy, c.size);
+  cairo_font_face_t* face = cairo_scaled_font_get_font_face(font);
+  EXPECT_EQ(cairo_toy_font_face_get_slant(face), c.slant);
+  EXPECT_EQ(cairo_toy_font_face_get_weight(face), c.weight);
+  EXPECT_STREQ(cairo_toy_font_face_get_family(face), c.family);
 }
 
-TEST_F(CairoDcTest, DeletingASelectedObjectIsIgnored) {
-  const DrawingObject pen = m_dc.CreateSolidPen(1, 0x0000FF);
-  const DrawingObject old = m_dc.SelectObject(pen);
-  m_dc.DeleteObject(pen);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 1u);
-  m_dc.MoveTo(0, 0);
-  m_dc.LineTo(2, 0);  // the pen still draws
-  EXPECT_EQ(Pixel(0, 0), 0xFF0000u);
-  EXPECT_EQ(m_dc.SelectObject(old), pen);
-  m_dc.DeleteObject(pen);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 0u);
-  m_dc.DeleteObject(pen);  // twice
-  m_dc.DeleteObject(old);  // a stock object
-  m_dc.DeleteObject({});
-  EXPECT_EQ(m_dc.LiveObjectCount(), 0u);
-}
-
-TEST_F(CairoDcTest, SelectingADeletedOrUnknownObjectKeepsTheCurrentOne) {
-  const DrawingObject red = m_dc.CreateSolidPen(1, 0x0000FF);
-  const DrawingObject gone = m_dc.CreateSolidPen(1, 0x00FF00);
-  m_dc.DeleteObject(gone);
-  const DrawingObject old = m_dc.SelectObject(red);
-  EXPECT_TRUE(m_dc.SelectObject(gone).IsNone());
-  EXPECT_TRUE(m_dc.SelectObject({}).IsNone());
-  EXPECT_TRUE(m_dc.SelectObject({DrawingObject::Kind::kBrush, red.id}).IsNone());  // wrong kind
-  m_dc.MoveTo(0, 0);
-  m_dc.LineTo(2, 0);
-  EXPECT_EQ(Pixel(0, 0), 0xFF0000u);
-  m_dc.SelectObject(old);
-  m_dc.DeleteObject(red);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 0u);
-}
-
-TEST_F(CairoDcTest, BitmapsGoOnlyIntoOneMemoryContext) {
-  const DrawingObject logo = m_dc.LoadBitmapResource(kLogoId);
-  EXPECT_TRUE(m_dc.SelectObject(logo).IsNone());  // a window context takes no bitmap
-  std::unique_ptr<DeviceContext> first = m_dc.CreateCompatibleDC();
-  std::unique_ptr<DeviceContext> second = m_dc.CreateCompatibleDC();
-  const DrawingObject stockBitmap = first->SelectObject(logo);
-  EXPECT_EQ(stockBitmap.kind, DrawingObject::Kind::kBitmap);
-  EXPECT_TRUE(second->SelectObject(logo).IsNone());
-  // Still selected when the memory context goes, the bitmap is free after it.
-  m_dc.DeleteObject(logo);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 1u);
-  first.reset();
-  m_dc.DeleteObject(logo);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 0u);
-}
-
-TEST_F(CairoDcTest, MemoryContextsShareTheObjectsAndTheResolution) {
-  std::unique_ptr<DeviceContext> memory = m_dc.CreateCompatibleDC();
-  EXPECT_EQ(memory->GetLogPixelsY(), 96);
-  const DrawingObject pen = memory->CreateSolidPen(1, 0x0000FF);
-  const DrawingObject old = m_dc.SelectObject(pen);
-  m_dc.MoveTo(0, 0);
-  m_dc.LineTo(2, 0);
-  EXPECT_EQ(Pixel(0, 0), 0xFF0000u);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 1u);
-  m_dc.SelectObject(old);
-  memory->DeleteObject(pen);
-  EXPECT_EQ(m_dc.LiveObjectCount(), 0u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, CachedScaledFontTest,
+    testing::Values(
+        CachedFontCase{"TheCaption", {-13, kFontWeightBold, true, 0, "Arial"}, 96, 13, CAIRO_FONT_SLANT_ITALIC,
+                       CAIRO_FONT_WEIGHT_BOLD, "Arial"},
+        CachedFontCase{"AnotherHeight", {-19, kFontWeightBold, true, 0, "Arial"}, 96, 19, CAIRO_FONT_SLANT_ITALIC,
+                       CAIRO_FONT_WEIGHT_BOLD, "Arial"},
+        CachedFontCase{"Upright", {-13, kFontWeightBold, false, 0, "Arial"}, 96, 13, CAIRO_FONT_SLANT_NORMAL,
+                       CAIRO_FONT_WEIGHT_BOLD, "Arial"},
+        CachedFontCase{"Regular", {-13, 400, true, 0, "Arial"}, 96, 13, CAIRO_FONT_SLANT_ITALIC,
+                       CAIRO_FONT_WEIGHT_NORMAL, "Arial"},
+        CachedFontCase{"AnotherFace", {-13, kFontWeightBold, true, 0, "Serif"}, 96, 13, CAIRO_FONT_SLANT_ITALIC,
+                       CAIRO_FONT_WEIGHT_BOLD, "Serif"},
+        // The default height is 10 points at the resolution.
+        CachedFontCase{"DefaultHeightAt96", {0, 0, false, 0, ""}, 96, 13, CAIRO_FONT_SLANT_NORMAL,
+                       CAIRO_FONT_WEIGHT_NORMAL, "Arial"},
+        CachedFontCase{"DefaultHeightAt120", {0, 0, false, 0, ""}, 120, 17, CAIRO_FONT_SLANT_NORMAL,
+                       CAIRO_FONT_WEIGHT_NORMAL, "Arial"}),
+    test::LabelName());
 
 TEST(CairoDcResolutionTest, ReportsTheResolutionItWasMadeWith) {
   SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4));
   CairoDeviceContext dc(surface.get(), 120);
   EXPECT_EQ(dc.GetLogPixelsY(), 120);
-  EXPECT_EQ(dc.CreateCompatibleDC()->GetLogPixelsY(), 120);
 }
 
 }  // namespace

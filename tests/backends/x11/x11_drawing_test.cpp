@@ -24,23 +24,14 @@ constexpr int kHeight = 260;
 constexpr COLORREF kSky = 0x00FFD7BE;
 
 void Line(DeviceContext& dc, int width, COLORREF color, int x0, int y0, int x1, int y1) {
-  const DrawingObject pen = dc.CreateSolidPen(width, color);
-  const DrawingObject previous = dc.SelectObject(pen);
-  dc.MoveTo(x0, y0);
-  dc.LineTo(x1, y1);
-  dc.SelectObject(previous);
-  dc.DeleteObject(pen);
+  dc.DrawLine(x0, y0, x1, y1, width, color);
 }
 
 // Everything the saver draws: the background, stitches of each pen width in
 // every direction (some reaching off the edges), the logo half off the
 // window, the caption in its opaque cell.
 void DrawScene(DeviceContext& dc) {
-  const DrawingObject brush = dc.CreateSolidBrush(kSky);
-  const DrawingObject previousBrush = dc.SelectObject(brush);
-  dc.PatBlt(0, 0, kWidth, kHeight);
-  dc.SelectObject(previousBrush);
-  dc.DeleteObject(brush);
+  dc.FillSolidRect(0, 0, kWidth, kHeight, kSky);
 
   const COLORREF colours[] = {0x02A08B36, 0x02842F0B, 0x028FB54C, 0x026B67F9};
   int n = 0;
@@ -67,25 +58,14 @@ void DrawScene(DeviceContext& dc) {
   Line(dc, 3, 0x000000FF, -20, 100, kWidth + 20, 140);
   Line(dc, 1, 0x0000FF00, 400, -50, 430, 250);
 
-  const std::unique_ptr<DeviceContext> memory = dc.CreateCompatibleDC();
-  const DrawingObject logo = memory->LoadBitmapResource(IDB_LOGO);
-  const DrawingObject previousBitmap = memory->SelectObject(logo);
-  dc.BitBlt(kWidth - 100, kHeight - 60, 170, 74, *memory, 0, 0);
-  memory->SelectObject(previousBitmap);
-  memory->DeleteObject(logo);
+  dc.DrawBitmapResource(IDB_LOGO, kWidth - 100, kHeight - 60, 170, 74);
 
   FontDescription font;
   font.height = -MulDiv(10, dc.GetLogPixelsY(), 72);
   font.weight = kFontWeightBold;
   font.italic = true;
   font.faceName = "Arial";
-  const DrawingObject caption = dc.CreateFontObject(font);
-  const DrawingObject previousFont = dc.SelectObject(caption);
-  dc.SetBkMode(BackgroundMode::kOpaque);
-  dc.SetBkColor(kSky);
-  dc.TextOutAt(20, kHeight - 30, "Embroidery designs by Harrowby Albarosa.");
-  dc.SelectObject(previousFont);
-  dc.DeleteObject(caption);
+  dc.DrawTextCell(20, kHeight - 30, "Embroidery designs by Harrowby Albarosa.", font, kSky);
 
   // Stitches over the caption and the logo: what cairo drew must reach the
   // window before them.
@@ -123,8 +103,7 @@ class X11DrawingTest : public testing::Test {
   // that differ.
   int DifferingPixels(const CairoDeviceContext::PixelTargetOpener& windowPixels) {
     {
-      CairoDeviceContext windowDc(m_surface.get(), SurfaceExtent{kWidth, kHeight}, 96,
-                                  std::make_shared<DrawingObjectTable>(), windowPixels);
+      CairoDeviceContext windowDc(m_surface.get(), SurfaceExtent{kWidth, kHeight}, 96, windowPixels);
       DrawScene(windowDc);
     }
     cairo_surface_flush(m_surface.get());
