@@ -57,10 +57,11 @@ TEST(ViewerTitleTest, NamesTheDesignByItsFileName) {
 }
 
 TEST_F(ViewerWndTest, TheWindowIsTheScreenWhateverTheMonitor) {
-  EXPECT_EQ(m_window->m_bPreview, 0);
-  EXPECT_EQ(m_window->m_dScale, 1.0);
-  EXPECT_EQ(m_window->m_nScreenWidth, 800);
-  EXPECT_EQ(m_window->m_nScreenHeight, 600);
+  const CStitchWnd::PictureLayout layout = m_window->Layout();
+  EXPECT_FALSE(layout.preview);
+  EXPECT_EQ(layout.scale, 1.0);
+  EXPECT_EQ(layout.screen.width, 800);
+  EXPECT_EQ(layout.screen.height, 600);
   m_platform.windows.RunTicks(8);
   const std::set<std::pair<int, int>> corners = LogoCorners(800, 600);
   const std::set<std::pair<int, int>> logos = LogosSince(0);
@@ -76,7 +77,7 @@ TEST_F(ViewerWndTest, TheTitleFollowsTheDesignBeingDrawn) {
   std::set<std::string> titles;
   // Each design: a tick or two of stitches, 100 held, 42 of pause.
   m_platform.windows.RunTicks(400, [&](int) {
-    EXPECT_EQ(m_platform.windows.Title(0), ViewerTitle(m_window->m_szFileName));
+    EXPECT_EQ(m_platform.windows.Title(0), ViewerTitle(m_window->DesignPath()));
     titles.insert(m_platform.windows.Title(0));
   });
   EXPECT_EQ(titles, (std::set<std::string>{"MiraboKun \u2014 a.vxf", "MiraboKun \u2014 b.vxf"}));
@@ -86,10 +87,11 @@ TEST_F(ViewerWndTest, AResizeLaysThePictureOutForTheNewSize) {
   m_platform.windows.RunTicks(3);
   const size_t before = m_platform.trace.events.size();
   m_platform.windows.ResizeWindow(0, 1000, 500);
-  EXPECT_EQ(m_window->m_nScreenWidth, 1000);
-  EXPECT_EQ(m_window->m_nScreenHeight, 500);
-  EXPECT_EQ(m_window->m_nCaptionRange, 1000 - kCaptionRoom);
-  EXPECT_EQ(m_window->m_bPreview, 0);
+  const CStitchWnd::PictureLayout layout = m_window->Layout();
+  EXPECT_EQ(layout.screen.width, 1000);
+  EXPECT_EQ(layout.screen.height, 500);
+  EXPECT_EQ(layout.captionRange, 1000 - kCaptionRoom);
+  EXPECT_FALSE(layout.preview);
   // Cleared at once, and the next tick starts a design anew: the held one
   // would otherwise stay where the old size put it.
   ASSERT_GT(m_platform.trace.events.size(), before);
@@ -102,7 +104,7 @@ TEST_F(ViewerWndTest, AResizeLaysThePictureOutForTheNewSize) {
 
 TEST_F(ViewerWndTest, ARepaintStartsTheDesignAgainWithItsLogo) {
   m_platform.windows.RunTicks(10);
-  ASSERT_NE(m_window->m_nHoldCount, 0) << "the design is held";
+  ASSERT_NE(m_window->Progress().holdCount, 0) << "the design is held";
   const size_t before = m_platform.trace.events.size();
   // As when the window manager shows the window after its first ticks.
   m_window->GetNativeWindow()->InvalidateAndErase();
