@@ -271,6 +271,25 @@ TEST_F(StitchWndTest, BuffersHoldAFullDesign) {
   EXPECT_EQ(design.displayPoints[kPointCapacity - 2].x, kPointCapacity - 1 + design.offsetX);
 }
 
+// What a picture of one design needs, again and again in one window.
+TEST_F(StitchWndTest, DrawWholeDesignDrawsEveryStitchEachTimeOrSaysWhyNot) {
+  m_files.Add("ten.vxf", LongDesign(10));
+  m_files.Add("cut.vxf", test::VxfFile({1, 1, 2, 2}));
+  CStitchWnd* wnd = MakeWindow("[Config]\nDrawStep=0\n").release();  // deletes itself when destroyed
+  ASSERT_TRUE(wnd->Create(kWindowPopup | kWindowVisible, Rect{0, 0, 1024, 768}, 0));
+  const auto lines = [this] { return m_trace.OfKind(TraceEvent::Kind::kLine).size(); };
+  for (int picture = 1; picture <= 2; ++picture) {
+    const size_t before = lines();
+    EXPECT_EQ(wnd->DrawWholeDesign("ten.vxf"), VxfReadStatus::kOk) << "picture " << picture;
+    EXPECT_EQ(lines() - before, 9u) << "picture " << picture;
+  }
+  const size_t before = lines();
+  EXPECT_EQ(wnd->DrawWholeDesign("missing.vxf"), VxfReadStatus::kCannotOpen);
+  EXPECT_EQ(wnd->DrawWholeDesign("cut.vxf"), VxfReadStatus::kMissingEndCode);
+  EXPECT_EQ(lines(), before);
+  m_windows.DestroyAllWindows();
+}
+
 struct ScreenCase {
   ScreenSize screen;
   uint32_t seed;
