@@ -155,17 +155,33 @@ SaverSettings CStitchWnd::Settings() const {
 }
 
 CStitchWnd::CycleProgress CStitchWnd::Progress() const {
-  return {m_nPlayPos, m_nNextPoint, m_nColorIndex, m_nHoldCount, m_nPauseLevel};
+  return {.playPos = m_nPlayPos,
+          .nextPoint = m_nNextPoint,
+          .colorIndex = m_nColorIndex,
+          .holdCount = m_nHoldCount,
+          .pauseLevel = m_nPauseLevel};
 }
 
 CStitchWnd::PictureLayout CStitchWnd::Layout() const {
-  return {m_bPreview != 0, m_dScale, {m_nScreenWidth, m_nScreenHeight}, m_nCaptionRange, m_nLogoX, m_nLogoY};
+  return {.preview = m_bPreview != 0,
+          .scale = m_dScale,
+          .screen = {m_nScreenWidth, m_nScreenHeight},
+          .captionRange = m_nCaptionRange,
+          .logoX = m_nLogoX,
+          .logoY = m_nLogoY};
 }
 
 CStitchWnd::DesignView CStitchWnd::Design() const {
-  return {m_readStatus,   m_nPointCount, m_pRawPoints.get(), m_rawBox, m_pDisplayPoints.get(),
-          m_displayBox,   offsetX,       offsetY,            std::span<const COLORREF, kMaxColors>(m_crColors),
-          m_nColorCount};
+  return {.readStatus = m_readStatus,
+          .pointCount = m_nPointCount,
+          .rawPoints = m_pRawPoints.get(),
+          .rawBox = m_rawBox,
+          .displayPoints = m_pDisplayPoints.get(),
+          .displayBox = m_displayBox,
+          .offsetX = offsetX,
+          .offsetY = offsetY,
+          .colors = std::span<const COLORREF, kMaxColors>(m_crColors),
+          .colorCount = m_nColorCount};
 }
 
 }  // namespace mirabo
