@@ -48,9 +48,13 @@ struct FullHdSaver {
         false, PlatformServices{profile, files, screen, random, messages, windows});
     if (!window->Create(kWindowPopup | kWindowVisible, Rect{0, 0, 1920, 1080}, 0)) std::abort();
     windows.PaintIfInvalid();
-    window->m_szFileName = "largest.vxf";
-    if (window->ReadDesign() == 0) std::abort();
-    window->PrepareShowing();
+    ShowAgain();
+  }
+  // The design read and laid out anew, to be drawn from its start; the same
+  // placement every time.
+  void ShowAgain() {
+    random.Seed(1);
+    if (window->ShowDesign("largest.vxf") != VxfReadStatus::kOk) std::abort();
   }
   ~FullHdSaver() { windows.DestroyAllWindows(); }
 
@@ -72,8 +76,9 @@ void BM_DrawingTickDrawStep5(benchmark::State& state) {
   for (auto _ : state) {
     const auto dc = window.GetNativeWindow()->GetClientDC();
     if (window.DrawStitches(*dc) == 1) {
-      window.m_nNextPoint = 0;  // start the design over
-      window.m_nColorIndex = 0;
+      state.PauseTiming();  // once in 12,800 ticks: reading is measured elsewhere
+      saver.ShowAgain();
+      state.ResumeTiming();
     }
   }
 }
@@ -97,9 +102,10 @@ void BM_WholeDesignToPng(benchmark::State& state) {
   CStitchWnd& window = *saver.window;
   const auto path = (std::filesystem::temp_directory_path() / "mirabokun-bench-design.png").string();
   for (auto _ : state) {
+    state.PauseTiming();
+    saver.ShowAgain();
+    state.ResumeTiming();
     const auto dc = window.GetNativeWindow()->GetClientDC();
-    window.m_nNextPoint = 0;
-    window.m_nColorIndex = 0;
     while (window.DrawStitches(*dc) == 0) {
     }
     std::string reason;

@@ -64,7 +64,7 @@ void BM_TickPeriod(benchmark::State& state) {
     window.GetNativeWindow()->PostClose();
     windows.RunUntil([&window] { return !window.HasNativeWindow(); });
 
-    const double period = window.m_nTimerPeriod;
+    const double period = window.Settings().timerPeriod;
     double sum = 0;
     double sumOfDeviations = 0;
     double worst = 0;

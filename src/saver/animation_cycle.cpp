@@ -75,12 +75,7 @@ void CStitchWnd::StartNextDesign(DeviceContext& dc) {
     m_nCornerCount = (m_nCornerCount + 1) % kCornerCount;
     DrawLogo(dc);
   }
-  if (m_nPlayPos == m_nFileCount - 1) {
-    ShufflePlayList();
-    m_nPlayPos = 0;
-  } else {
-    ++m_nPlayPos;
-  }
+  StepPlayPositionForward();
   CopyFileName(m_nPlayPos);
   if (ReadDesign() == 0) {
     ReportUnreadableDesign();
@@ -88,6 +83,30 @@ void CStitchWnd::StartNextDesign(DeviceContext& dc) {
   }
   PrepareShowing();
   if (DrawStitches(dc) == 1) FinishDesign();
+}
+
+// Past the list's last entry a round ends: the next begins in a new order.
+void CStitchWnd::StepPlayPositionForward() {
+  if (m_nPlayPos == m_nFileCount - 1) {
+    ShufflePlayList();
+    m_nPlayPos = 0;
+  } else {
+    ++m_nPlayPos;
+  }
+}
+
+// Back from a round's first entry is its last, so the forward step that
+// follows shuffles: there the design started again may be another.
+void CStitchWnd::StepPlayPositionBack() { m_nPlayPos = m_nPlayPos == 0 ? m_nFileCount - 1 : m_nPlayPos - 1; }
+
+bool CStitchWnd::DesignUnderWay() const { return m_nNextPoint != 0 || m_nHoldCount != 0 || m_nPauseLevel != 0; }
+
+void CStitchWnd::StartDesignAgain() {
+  m_nNextPoint = 0;
+  m_nColorIndex = 0;
+  m_nHoldCount = 0;
+  m_nPauseLevel = 0;
+  StepPlayPositionBack();
 }
 
 void CStitchWnd::FinishDesign() {

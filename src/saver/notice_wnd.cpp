@@ -17,11 +17,9 @@ CNoticeWnd::CNoticeWnd(const PlatformServices& services, std::vector<std::string
                        const std::vector<std::string>& designs)
     : CStitchWnd(true, services),
       m_notice(std::move(notice)),
-      m_nNoticeTicksLeft(NoticeTicks(m_nTimerPeriod)),
+      m_nNoticeTicksLeft(NoticeTicks(Settings().timerPeriod)),
       m_bDesignsFollow(!designs.empty()) {
-  m_nFileCount = static_cast<int32_t>(std::min<size_t>(designs.size(), kMaxDesignFiles));
-  std::copy_n(designs.begin(), m_nFileCount, m_strFiles.begin());
-  m_nPlayPos = m_nFileCount - 1;
+  ReplaceDesignList(designs);
 }
 
 void CNoticeWnd::OnTimer(int id) {

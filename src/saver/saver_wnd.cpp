@@ -11,7 +11,7 @@ CSaverWnd::CSaverWnd(const PlatformServices& services, std::shared_ptr<SaverWind
 
 CSaverWnd::~CSaverWnd() { m_group->Remove(*this); }
 
-bool CSaverWnd::CreateFullScreen() { return CreateFullScreen(m_services.screen.GetMonitors().front()); }
+bool CSaverWnd::CreateFullScreen() { return CreateFullScreen(Services().screen.GetMonitors().front()); }
 
 bool CSaverWnd::CreateFullScreen(const Rect& monitor) {
   m_desktopRect = monitor;
@@ -36,6 +36,11 @@ void CSaverWnd::OnMouseMove(int x, int y) {
   // pointer onto another monitor does.
   const int64_t distance = m_group->SquaredDistanceFromFirst(int64_t{m_desktopRect.left} + x, int64_t{m_desktopRect.top} + y);
   if (distance > kMouseMoveThreshold) Close();
+}
+
+std::optional<std::pair<int32_t, int32_t>> CSaverWnd::FirstMousePosition() const {
+  if (m_nFirstMouseX == -1 && m_nFirstMouseY == -1) return std::nullopt;
+  return std::pair{m_nFirstMouseX, m_nFirstMouseY};
 }
 
 void CSaverWnd::OnButtonDown() { Close(); }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "saver/saver_window_group.h"
 #include "saver/stitch_wnd.h"
@@ -44,12 +46,15 @@ class CSaverWnd : public CStitchWnd {
   bool OnSetCursor() override;
   bool OnNcActivate(bool active) override;
 
-  // The first mouse position seen, in client coordinates; -1 until then.
-  int32_t m_nFirstMouseX = -1;
-  int32_t m_nFirstMouseY = -1;
+  // The first mouse position this window saw, in client coordinates.
+  std::optional<std::pair<int32_t, int32_t>> FirstMousePosition() const;
 
  private:
   void Close();
+
+  // -1 until the first move.
+  int32_t m_nFirstMouseX = -1;
+  int32_t m_nFirstMouseY = -1;
 
   std::shared_ptr<SaverWindowGroup> m_group;
   Rect m_desktopRect;  // where the window lies on the desktop (its monitor)

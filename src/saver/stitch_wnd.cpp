@@ -107,4 +107,81 @@ void CStitchWnd::PrepareShowing() {
                          m_services.random, m_pDisplayPoints.get(), m_displayBox, offsetX, offsetY);
 }
 
+VxfReadStatus CStitchWnd::ShowDesign(const std::string& path) {
+  m_szFileName = path;
+  if (ReadDesign() == 0) return m_readStatus;
+  PrepareShowing();
+  m_nNextPoint = 0;
+  m_nColorIndex = 0;
+  return m_readStatus;
+}
+
+VxfReadStatus CStitchWnd::DrawWholeDesign(const std::string& path) {
+  const VxfReadStatus status = ShowDesign(path);
+  if (status != VxfReadStatus::kOk) return status;
+  const std::unique_ptr<DeviceContext> dc = GetNativeWindow()->GetClientDC();
+  while (DrawStitches(*dc) == 0) {
+  }
+  return status;
+}
+
+void CStitchWnd::ShowPlacedPoints(std::span<const CStitchPoint> points, std::span<const COLORREF> colors) {
+  std::copy_n(points.begin(), std::min<size_t>(points.size(), kPointCapacity), m_pDisplayPoints.get());
+  const size_t colorCount = std::min<size_t>(colors.size(), kMaxColors);
+  std::copy_n(colors.begin(), colorCount, m_crColors);
+  m_nColorCount = static_cast<int32_t>(colorCount);
+  m_nNextPoint = 0;
+  m_nColorIndex = 0;
+}
+
+void CStitchWnd::ReplaceDesignList(const std::vector<std::string>& designs) {
+  m_nFileCount = static_cast<int32_t>(std::min<size_t>(designs.size(), kMaxDesignFiles));
+  std::fill(m_strFiles.begin(), m_strFiles.end(), std::string());
+  std::copy_n(designs.begin(), m_nFileCount, m_strFiles.begin());
+  m_nPlayPos = m_nFileCount - 1;
+}
+
+SaverSettings CStitchWnd::Settings() const {
+  SaverSettings settings;
+  settings.penSize = m_nPenSize;
+  settings.rotation = m_nRotation;
+  settings.timerPeriod = m_nTimerPeriod;
+  settings.reduction = m_nReduction;
+  settings.holdTime = m_nHoldTime;
+  settings.drawStep = m_nDrawStep;
+  settings.fileCount = m_nFileCount;
+  settings.files = m_strFiles;
+  return settings;
+}
+
+CStitchWnd::CycleProgress CStitchWnd::Progress() const {
+  return {.playPos = m_nPlayPos,
+          .nextPoint = m_nNextPoint,
+          .colorIndex = m_nColorIndex,
+          .holdCount = m_nHoldCount,
+          .pauseLevel = m_nPauseLevel};
+}
+
+CStitchWnd::PictureLayout CStitchWnd::Layout() const {
+  return {.preview = m_bPreview != 0,
+          .scale = m_dScale,
+          .screen = {m_nScreenWidth, m_nScreenHeight},
+          .captionRange = m_nCaptionRange,
+          .logoX = m_nLogoX,
+          .logoY = m_nLogoY};
+}
+
+CStitchWnd::DesignView CStitchWnd::Design() const {
+  return {.readStatus = m_readStatus,
+          .pointCount = m_nPointCount,
+          .rawPoints = m_pRawPoints.get(),
+          .rawBox = m_rawBox,
+          .displayPoints = m_pDisplayPoints.get(),
+          .displayBox = m_displayBox,
+          .offsetX = offsetX,
+          .offsetY = offsetY,
+          .colors = std::span<const COLORREF, kMaxColors>(m_crColors),
+          .colorCount = m_nColorCount};
+}
+
 }  // namespace mirabo

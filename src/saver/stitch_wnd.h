@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "design/point_buffer.h"
 #include "design/stitch_point.h"
@@ -26,6 +28,39 @@ namespace mirabo {
 class CStitchWnd : public Window {
  public:
   static constexpr int kTimerId = 1;
+
+  // Where the cycle stands: the play-list position started last and how far
+  // its showing has gone. All but the position are 0 between showings.
+  struct CycleProgress {
+    int32_t playPos;
+    int32_t nextPoint;   // the display entry the renderer looks at next; 0: not drawing
+    int32_t colorIndex;  // into the colour list
+    int32_t holdCount;   // ticks of hold left
+    int32_t pauseLevel;  // of the pause after a hold
+  };
+  // How the window lays its picture out.
+  struct PictureLayout {
+    bool preview;          // narrower than its screen: the preview box
+    double scale;          // of every drawn coordinate
+    ScreenSize screen;     // taken at creation (the viewer: at every size)
+    int32_t captionRange;  // of the caption's random x
+    int32_t logoX;         // the logo's top-left corner, placed last
+    int32_t logoY;
+  };
+  // The design read last and its showing, as the reader and the geometry left
+  // them; the buffers are the window's, valid while it lives.
+  struct DesignView {
+    VxfReadStatus readStatus;
+    int32_t pointCount;
+    const CStitchPoint* rawPoints;
+    BoundingBox rawBox;
+    const CStitchPoint* displayPoints;
+    BoundingBox displayBox;
+    int32_t offsetX;
+    int32_t offsetY;
+    std::span<const COLORREF, kMaxColors> colors;  // the whole list
+    int32_t colorCount;                            // of the design that named them last
+  };
 
   // Reads the settings once and allocates both point buffers for the object's life.
   CStitchWnd(bool autoDelete, const PlatformServices& services);
@@ -49,9 +84,41 @@ class CStitchWnd : public Window {
   bool OnEraseBkgnd(DeviceContext& dc) override;
   void PostNcDestroy() override;
 
+  // Reads the design at `path` and lays out one showing of it, to be drawn
+  // from its start; the reader's status. A design refused leaves the showing
+  // laid out before it.
+  VxfReadStatus ShowDesign(const std::string& path);
+  // ShowDesign, then the whole showing drawn at once into the client area,
+  // without caption or logo: a picture of one design.
+  VxfReadStatus DrawWholeDesign(const std::string& path);
+  // Takes display entries laid out elsewhere (an end entry among them, at
+  // most kPointCapacity) and their colours (at most kMaxColors) as the
+  // showing, to be drawn from its start.
+  void ShowPlacedPoints(std::span<const CStitchPoint> points, std::span<const COLORREF> colors);
+  // Draws the next stitches of the showing; 1 when its end has been reached.
+  int DrawStitches(DeviceContext& dc);
+
+  // Decorations.
+  void PlaceLogo(int corner);
+  void DrawLogo(DeviceContext& dc);
+  void DrawCaption(DeviceContext& dc);
+
+  // The settings the window runs with: as read at construction, with the
+  // design list a derived window may have put in their place.
+  SaverSettings Settings() const;
+  // The path of the design started or shown last; empty before any.
+  const std::string& DesignPath() const { return m_szFileName; }
+  CycleProgress Progress() const;
+  PictureLayout Layout() const;
+  DesignView Design() const;
+
+ private:
   // The animation cycle's helpers.
   void ShufflePlayList();
   void ShuffleCorners();
+  // The play list's step to the next design, and the one that undoes it.
+  void StepPlayPositionForward();
+  void StepPlayPositionBack();
   // Copies the path at play-list position `position` into m_szFileName.
   void CopyFileName(int position);
 
@@ -62,13 +129,6 @@ class CStitchWnd : public Window {
   int ReadDesign();
   // Turns and places the read design into the display buffer for one showing.
   void PrepareShowing();
-  // Draws the next stitches; 1 when the end of the design has been reached.
-  int DrawStitches(DeviceContext& dc);
-
-  // Decorations.
-  void PlaceLogo(int corner);
-  void DrawLogo(DeviceContext& dc);
-  void DrawCaption(DeviceContext& dc);
 
   // The cycle's counters, the window's own, so that windows side by side keep
   // their own play position, hold, pause and logo corner. The play position
@@ -117,14 +177,22 @@ class CStitchWnd : public Window {
   int32_t m_nCaptionRange = 0;
   int32_t m_nScreenWidth = 0;
   int32_t m_nScreenHeight = 0;
+  PlatformServices m_services;
 
  protected:
   // Takes the screen size anew: caption range and the logo's corners follow it.
   void TakeMonitorSize();
   // The size of the screen the window draws for: its monitor's.
   virtual ScreenSize MonitorSize();
-
-  PlatformServices m_services;
+  const PlatformServices& Services() const { return m_services; }
+  // A design is being drawn, held, or in the pause after its hold.
+  bool DesignUnderWay() const;
+  // Drops the showing under way, so that the next tick starts its play-list
+  // entry again.
+  void StartDesignAgain();
+  // In place of the settings' designs (twenty at most are taken); the next
+  // start begins a round.
+  void ReplaceDesignList(const std::vector<std::string>& designs);
 
  private:
   CStitchWnd(bool autoDelete, const PlatformServices& services, const SaverSettings& settings);

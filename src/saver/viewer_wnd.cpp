@@ -36,7 +36,7 @@ void CViewerWnd::OnSize(int clientWidth, int clientHeight) {
   TakeMonitorSize();
   CStitchWnd::OnSize(clientWidth, clientHeight);
   // The size at creation comes before anything is drawn.
-  if (!m_szFileName.empty()) GetNativeWindow()->InvalidateAndErase();
+  if (!DesignPath().empty()) GetNativeWindow()->InvalidateAndErase();
 }
 
 // Unlike the full-screen window, this one is erased while a design is under
@@ -45,31 +45,21 @@ void CViewerWnd::OnSize(int clientWidth, int clientHeight) {
 // stitches, so the design starts again with them.
 bool CViewerWnd::OnEraseBkgnd(DeviceContext& dc) {
   CStitchWnd::OnEraseBkgnd(dc);
-  if (m_nNextPoint != 0 || m_nHoldCount != 0 || m_nPauseLevel != 0) StartDesignAgain();
+  if (DesignUnderWay()) StartDesignAgain();
   return true;
-}
-
-// At the start of a round the play list's end makes the next start shuffle,
-// so there the design that follows may be another.
-void CViewerWnd::StartDesignAgain() {
-  m_nNextPoint = 0;
-  m_nColorIndex = 0;
-  m_nHoldCount = 0;
-  m_nPauseLevel = 0;
-  m_nPlayPos = m_nPlayPos == 0 ? m_nFileCount - 1 : m_nPlayPos - 1;
 }
 
 void CViewerWnd::OnTimer(int id) {
   CStitchWnd::OnTimer(id);
-  if (m_szFileName != m_titledFile) ShowTitle();
+  if (DesignPath() != m_titledFile) ShowTitle();
 }
 
 void CViewerWnd::ShowTitle() {
   // A box shown by the tick may have outlived the window.
   NativeWindow* native = GetNativeWindow();
   if (native == nullptr) return;
-  m_titledFile = m_szFileName;
-  native->SetTitle(ViewerTitle(m_szFileName));
+  m_titledFile = DesignPath();
+  native->SetTitle(ViewerTitle(m_titledFile));
 }
 
 void CViewerWnd::OnChar(uint32_t character) {

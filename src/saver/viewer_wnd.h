@@ -41,7 +41,6 @@ class CViewerWnd : public CStitchWnd {
   ScreenSize MonitorSize() override;
 
  private:
-  void StartDesignAgain();
   void ShowTitle();
 
   std::string m_titledFile;  // the design the title names

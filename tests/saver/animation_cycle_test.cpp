@@ -181,14 +181,14 @@ TEST_F(AnimationCycleTest, PauseCountsDownFrom255AndClearsBelow130) {
   m_platform.files.Add("row.vxf", RowOfStitches(8));
   Start("[Config]\nHoldTime=2\n[Display File List]\nFile01=row.vxf\n");
   Run(5);  // three drawing ticks and two of hold
-  EXPECT_EQ(m_wnd->m_nPauseLevel, 255);
+  EXPECT_EQ(m_wnd->Progress().pauseLevel, 255);
   for (int tick = 1; tick <= 41; ++tick) {
     Run(1);
-    ASSERT_EQ(m_wnd->m_nPauseLevel, 255 - 3 * tick);
+    ASSERT_EQ(m_wnd->Progress().pauseLevel, 255 - 3 * tick);
   }
-  EXPECT_EQ(m_wnd->m_nPauseLevel, 132);
+  EXPECT_EQ(m_wnd->Progress().pauseLevel, 132);
   Run(1);
-  EXPECT_EQ(m_wnd->m_nPauseLevel, 0);
+  EXPECT_EQ(m_wnd->Progress().pauseLevel, 0);
   EXPECT_EQ(TicksWith(Kind::kClear), std::vector<int>{47});
 }
 

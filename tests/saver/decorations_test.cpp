@@ -88,8 +88,8 @@ TEST_P(LogoPlacementTest, CornerCodeGivesTopLeftCorner) {
   const LogoCase& c = GetParam();
   CStitchWnd& wnd = MakeWindow(c.screen);
   wnd.PlaceLogo(c.corner);
-  EXPECT_EQ(wnd.m_nLogoX, c.x);
-  EXPECT_EQ(wnd.m_nLogoY, c.y);
+  EXPECT_EQ(wnd.Layout().logoX, c.x);
+  EXPECT_EQ(wnd.Layout().logoY, c.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, EraseBackgroundTest,
 struct SizeCase {
   int screenWidth;
   int clientWidth;
-  int32_t preview;
+  bool preview;
   double scale;
 
   friend void PrintTo(const SizeCase& c, std::ostream* out) {
@@ -325,30 +325,31 @@ class WindowSizeTest : public DecorationsTest, public testing::WithParamInterfac
 TEST_P(WindowSizeTest, SetsPreviewFlagAndScaleFromTheScreenWidth) {
   const SizeCase& c = GetParam();
   CStitchWnd& wnd = MakeWindow({c.screenWidth, 768}, c.clientWidth);
-  EXPECT_EQ(wnd.m_bPreview, c.preview);
-  EXPECT_DOUBLE_EQ(wnd.m_dScale, c.scale);
+  EXPECT_EQ(wnd.Layout().preview, c.preview);
+  EXPECT_DOUBLE_EQ(wnd.Layout().scale, c.scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizeTest,
-                         testing::Values(SizeCase{1024, 0, 0, 1.0},  // also a preview as wide as the screen
-                                         SizeCase{1024, 200, 1, 200.0 / 1024}, SizeCase{1280, 152, 1, 152.0 / 1280},
-                                         SizeCase{1024, 1023, 1, 1023.0 / 1024}),
+                         testing::Values(SizeCase{1024, 0, false, 1.0},  // also a preview as wide as the screen
+                                         SizeCase{1024, 200, true, 200.0 / 1024},
+                                         SizeCase{1280, 152, true, 152.0 / 1280},
+                                         SizeCase{1024, 1023, true, 1023.0 / 1024}),
                          testing::PrintToStringParamName());
 
 TEST_F(DecorationsTest, SizeAsksForTheScreenWidthAnew) {
   CStitchWnd& wnd = MakeWindow({1024, 768});
   m_platform.screen = FixedScreen({2048, 1536});
   wnd.OnSize(1024, 768);
-  EXPECT_EQ(wnd.m_bPreview, 1);
-  EXPECT_DOUBLE_EQ(wnd.m_dScale, 0.5);
-  EXPECT_EQ(wnd.m_nScreenWidth, 1024) << "the decorations keep the size taken at creation";
+  EXPECT_TRUE(wnd.Layout().preview);
+  EXPECT_DOUBLE_EQ(wnd.Layout().scale, 0.5);
+  EXPECT_EQ(wnd.Layout().screen.width, 1024) << "the decorations keep the size taken at creation";
 }
 
 TEST_F(DecorationsTest, CreationTakesTheScreenSizeAndCaptionRange) {
-  CStitchWnd& wnd = MakeWindow({1280, 1024}, 200);
-  EXPECT_EQ(wnd.m_nScreenWidth, 1280);
-  EXPECT_EQ(wnd.m_nScreenHeight, 1024);
-  EXPECT_EQ(wnd.m_nCaptionRange, 980);
+  const CStitchWnd::PictureLayout layout = MakeWindow({1280, 1024}, 200).Layout();
+  EXPECT_EQ(layout.screen.width, 1280);
+  EXPECT_EQ(layout.screen.height, 1024);
+  EXPECT_EQ(layout.captionRange, 980);
 }
 
 // Keeps what a window asks of its native side, to see the timer calls.

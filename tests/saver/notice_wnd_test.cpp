@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "backends/headless/recording_dc.h"
 #include "headless_platform_fixture.h"
 #include "saver/notice_drawing.h"
+#include "vxf_fixture.h"
 
 namespace mirabo {
 namespace {
@@ -38,6 +40,46 @@ TEST(NoticeWndTest, AnEraseWhileTheMessageShowsDrawsItAgain) {
   EXPECT_EQ(platform.trace.OfKind(TraceEvent::Kind::kCaption).size(), 4u);
   EXPECT_TRUE(window->ShowsNotice());
   platform.windows.DestroyAllWindows();
+}
+
+TEST(NoticeWndTest, TheGivenDesignsTakeThePlaceOfTheSettingsList) {
+  test::HeadlessPlatform platform;
+  // A second a tick: five ticks of notice. No hold: every later tick starts a design.
+  platform.profile = IniProfile::FromText(
+      "[Config]\nDrawSpeed=100\nHoldTime=0\n[Display File List]\nFile01=s1.vxf\nFile02=s2.vxf\nFile03=s3.vxf\n");
+  for (const char* path : {"s1.vxf", "s2.vxf", "s3.vxf", "d1.vxf", "d2.vxf"}) {
+    platform.files.Add(path, test::VxfFile({1, 1, 2, 2, 0x80, 0x10}));
+  }
+  auto* window = new CNoticeWnd(platform.Services(), {"No usable designs in", "/x"}, {"d1.vxf", "d2.vxf"});
+  const SaverSettings settings = window->Settings();
+  EXPECT_EQ(settings.fileCount, 2);
+  EXPECT_EQ(std::vector<std::string>(settings.files.begin(), settings.files.begin() + 3),
+            (std::vector<std::string>{"d1.vxf", "d2.vxf", ""}));
+
+  ASSERT_TRUE(window->Create(kWindowChild | kWindowVisible, Rect{0, 0, 320, 200}, 1));
+  std::vector<std::string> shown;
+  platform.windows.RunTicks(5 + 6, [&](int) {
+    if (!window->ShowsNotice()) shown.push_back(window->DesignPath());
+  });
+  // Three rounds of the two, each in an order of its own.
+  ASSERT_EQ(shown.size(), 7u);  // the tick that ends the notice starts none
+  EXPECT_EQ(shown.front(), "");
+  for (size_t round = 0; round < 3; ++round) {
+    const std::set<std::string> designs{shown[1 + 2 * round], shown[2 + 2 * round]};
+    EXPECT_EQ(designs, (std::set<std::string>{"d1.vxf", "d2.vxf"})) << "round " << round;
+  }
+  EXPECT_TRUE(platform.trace.OfKind(TraceEvent::Kind::kError).empty());
+  platform.windows.DestroyAllWindows();
+}
+
+TEST(NoticeWndTest, TwentyOfTheGivenDesignsAreTaken) {
+  test::HeadlessPlatform platform;
+  std::vector<std::string> designs;
+  for (int i = 0; i < 25; ++i) designs.push_back("d" + std::to_string(i) + ".vxf");
+  CNoticeWnd window(platform.Services(), {"notice"}, designs);
+  const SaverSettings settings = window.Settings();
+  EXPECT_EQ(settings.fileCount, kMaxDesignFiles);
+  EXPECT_EQ(settings.files.back(), "d19.vxf");
 }
 
 // Draws `lines` into a client of `width` x `height` and checks that every

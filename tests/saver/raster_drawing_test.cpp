@@ -36,12 +36,7 @@ class RasterDrawingTest : public testing::Test {
                                 m_platform.messages, m_windows});
     EXPECT_TRUE(m_window->Create(kWindowPopup | kWindowVisible, Rect{0, 0, 1024, 768}, 0));
     m_windows.PaintIfInvalid();
-    m_window->m_szFileName = "d.vxf";
-    EXPECT_EQ(m_window->ReadDesign(), 1);
-    m_window->PrepareShowing();
-    const auto dc = m_window->GetNativeWindow()->GetClientDC();
-    while (m_window->DrawStitches(*dc) == 0) {
-    }
+    EXPECT_EQ(m_window->DrawWholeDesign("d.vxf"), VxfReadStatus::kOk);
     return *m_window;
   }
 
@@ -86,7 +81,7 @@ TEST_F(RasterDrawingTest, StitchesAreDrawnInTheirThreadColoursAndNothingElseChan
   EXPECT_EQ(counts.at(blue), 55);
 
   // Every segment starts at a stitch point, which carries the segment's colour.
-  const CStitchPoint* p = window.m_pDisplayPoints.get();
+  const CStitchPoint* p = window.Design().displayPoints;
   EXPECT_EQ(PixelAt(p[0].x, p[0].y), red);
   EXPECT_EQ(PixelAt(p[1].x, p[1].y), red);
   EXPECT_EQ(PixelAt(p[4].x, p[4].y), blue);
@@ -104,7 +99,8 @@ TEST_F(RasterDrawingTest, ASampleDesignShowsOnlyItsThreadColoursOnTheBackground)
   CStitchWnd& window = DrawWhole(design, "[Config]\nPenSize=2\n");
 
   std::set<uint32_t> threadColours;
-  for (int i = 0; i < window.m_nColorCount; ++i) threadColours.insert(PixelOf(window.m_crColors[i]));
+  const CStitchWnd::DesignView shown = window.Design();
+  for (int i = 0; i < shown.colorCount; ++i) threadColours.insert(PixelOf(shown.colors[i]));
   const std::map<uint32_t, int> counts = PixelCounts();
   for (const auto& [pixel, count] : counts) {
     EXPECT_TRUE(pixel == kSky || threadColours.count(pixel) == 1) << std::hex << pixel;

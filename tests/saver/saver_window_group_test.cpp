@@ -41,11 +41,12 @@ class SaverWindowGroupTest : public testing::Test {
 
 TEST_F(SaverWindowGroupTest, EachWindowIsTheFullScreenSaverOfItsOwnMonitor) {
   for (CSaverWnd* window : m_windows) {
-    EXPECT_EQ(window->m_bPreview, 0);
-    EXPECT_EQ(window->m_dScale, 1.0);
-    EXPECT_EQ(window->m_nScreenWidth, 1920);
-    EXPECT_EQ(window->m_nScreenHeight, 1080);
-    EXPECT_EQ(window->m_nCaptionRange, 1620);
+    const CStitchWnd::PictureLayout layout = window->Layout();
+    EXPECT_FALSE(layout.preview);
+    EXPECT_EQ(layout.scale, 1.0);
+    EXPECT_EQ(layout.screen.width, 1920);
+    EXPECT_EQ(layout.screen.height, 1080);
+    EXPECT_EQ(layout.captionRange, 1620);
   }
 }
 

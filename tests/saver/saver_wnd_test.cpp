@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,10 +35,9 @@ class SaverWndTest : public testing::Test {
 };
 
 TEST_F(SaverWndTest, CoversTheScreenWithoutScaling) {
-  EXPECT_EQ(m_window->m_bPreview, 0);
-  EXPECT_EQ(m_window->m_dScale, 1.0);
-  EXPECT_EQ(m_window->m_nFirstMouseX, -1);
-  EXPECT_EQ(m_window->m_nFirstMouseY, -1);
+  EXPECT_FALSE(m_window->Layout().preview);
+  EXPECT_EQ(m_window->Layout().scale, 1.0);
+  EXPECT_EQ(m_window->FirstMousePosition(), std::nullopt);
 }
 
 TEST_F(SaverWndTest, SmallMovesFromTheFirstPositionKeepItOpen) {
@@ -46,8 +46,7 @@ TEST_F(SaverWndTest, SmallMovesFromTheFirstPositionKeepItOpen) {
   for (const auto& [x, y] : std::vector<std::pair<int, int>>{{100, 100}, {103, 101}, {97, 99}, {101, 103}}) {
     m_window->OnMouseMove(x, y);
   }
-  EXPECT_EQ(m_window->m_nFirstMouseX, 100);
-  EXPECT_EQ(m_window->m_nFirstMouseY, 100);
+  EXPECT_EQ(m_window->FirstMousePosition(), std::pair(100, 100));
   EXPECT_FALSE(ClosesOnNextTick());
 }
 

@@ -1,4 +1,4 @@
-// DrawStitches driven directly on a filled display buffer.
+// DrawStitches driven directly on a showing of given points and colours.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,22 +44,29 @@ struct Segment {
 
 class StitchRendererTest : public testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { UseSettings(""); }
+
+  // A window made with these lines of [Config] (by default 3 stitches a call
+  // and a 2-pixel pen) and not created: full screen at scale 1, and no client
+  // area to narrow a pen.
+  void UseSettings(const std::string& config) {
+    m_platform.profile = IniProfile::FromText("[Config]\n" + config);
     m_wnd = std::make_unique<CStitchWnd>(false, m_platform.Services());
-    m_wnd->m_bPreview = 0;
-    m_wnd->m_dScale = 1.0;
-    m_wnd->m_nPenSize = 1;
-    m_wnd->m_nDrawStep = 3;
-    for (int i = 0; i < 4; ++i) m_wnd->m_crColors[i] = kColors[i];
-    m_wnd->m_nColorCount = 4;
   }
 
-  // The list, then stitches behind it that must never be reached.
-  void SetPoints(std::initializer_list<Entry> entries) {
-    int i = 0;
-    for (const Entry& entry : entries) m_wnd->m_pDisplayPoints[i++].SetPoint(entry.x, entry.y, entry.attribute);
-    for (int j = 0; j < 4; ++j) m_wnd->m_pDisplayPoints[i++].SetPoint(900 + j, 900, S);
+  // Sized as a preview a quarter of the screen's width.
+  void ShowInAPreview() { m_wnd->OnSize(256, 192); }
+
+  // The list in `colors`, then stitches behind it that must never be reached.
+  void SetPoints(std::initializer_list<Entry> entries, std::span<const COLORREF> colors = kColors) {
+    std::vector<CStitchPoint> points(entries.size() + 4);
+    size_t i = 0;
+    for (const Entry& entry : entries) points[i++].SetPoint(entry.x, entry.y, entry.attribute);
+    for (int j = 0; j < 4; ++j) points[i++].SetPoint(900 + j, 900, S);
+    m_wnd->ShowPlacedPoints(points, colors);
   }
+
+  CStitchWnd::CycleProgress Progress() const { return m_wnd->Progress(); }
 
   // One call with a context of its own, as a tick would make it.
   int Draw() {
@@ -86,54 +94,55 @@ TEST_F(StitchRendererTest, FirstPointIsTheEnd) {
   SetPoints({kEnd});
   EXPECT_EQ(Draw(), 1);
   EXPECT_TRUE(m_lastSegments.empty());
-  EXPECT_EQ(m_wnd->m_nNextPoint, 0);
+  EXPECT_EQ(Progress().nextPoint, 0);
 }
 
 struct CallsCase {
-  int drawStep;
+  int drawStepCode;
   std::vector<int> results;        // of the calls in turn
   std::vector<size_t> segments;    // drawn by each call
   std::vector<int> nextPoints;     // after each call
 
-  friend void PrintTo(const CallsCase& c, std::ostream* out) { *out << "DrawStep" << c.drawStep; }
+  friend void PrintTo(const CallsCase& c, std::ostream* out) { *out << "DrawStepCode" << c.drawStepCode; }
 };
 
 class StitchRendererStepTest : public StitchRendererTest, public testing::WithParamInterface<CallsCase> {};
 
 TEST_P(StitchRendererStepTest, ThreeStitchesAndTheEnd) {
-  SetPoints({{10, 20, S}, {30, 40, S}, {50, 60, S}, kEnd});
   const CallsCase& c = GetParam();
+  UseSettings("DrawStep=" + std::to_string(c.drawStepCode) + "\n");
+  SetPoints({{10, 20, S}, {30, 40, S}, {50, 60, S}, kEnd});
   std::vector<Segment> all;
   for (size_t call = 0; call < c.results.size(); ++call) {
     SCOPED_TRACE("call " + std::to_string(call + 1));
-    m_wnd->m_nDrawStep = c.drawStep;
     EXPECT_EQ(Draw(), c.results[call]);
     EXPECT_EQ(m_lastSegments.size(), c.segments[call]);
-    EXPECT_EQ(m_wnd->m_nNextPoint, c.nextPoints[call]);
+    EXPECT_EQ(Progress().nextPoint, c.nextPoints[call]);
     all.insert(all.end(), m_lastSegments.begin(), m_lastSegments.end());
   }
   EXPECT_EQ(all, (std::vector<Segment>{{10, 20, 30, 40, 2, kColors[0]}, {30, 40, 50, 60, 2, kColors[0]}}));
 }
 
 // The end is seen one point ahead of the last stitch: with three or more
-// per call the first call completes; with two, a second call finds the end.
+// per call (codes 3 and 2: five and three) the first call completes; with
+// two, a second call finds the end.
 INSTANTIATE_TEST_SUITE_P(DrawSteps, StitchRendererStepTest,
-                         testing::Values(CallsCase{5, {1}, {2}, {3}}, CallsCase{3, {1}, {2}, {3}},
-                                         CallsCase{2, {0, 1}, {2, 0}, {2, 3}},
-                                         CallsCase{1, {0, 0, 1}, {1, 1, 0}, {1, 2, 3}}),
+                         testing::Values(CallsCase{3, {1}, {2}, {3}}, CallsCase{2, {1}, {2}, {3}},
+                                         CallsCase{1, {0, 1}, {2, 0}, {2, 3}},
+                                         CallsCase{0, {0, 0, 1}, {1, 1, 0}, {1, 2, 3}}),
                          testing::PrintToStringParamName());
 
 TEST_F(StitchRendererTest, StitchBeforeAJumpDrawsNothingButCounts) {
+  UseSettings("DrawStep=0\n");  // one stitch a call
   SetPoints({{1, 1, S}, {500, 500, J}, {2, 2, S}, {3, 3, S}, kEnd});
-  m_wnd->m_nDrawStep = 1;
   EXPECT_EQ(Draw(), 0);
   EXPECT_TRUE(m_lastSegments.empty());
-  EXPECT_EQ(m_wnd->m_nNextPoint, 1);
+  EXPECT_EQ(Progress().nextPoint, 1);
 
   // The jump costs nothing; the line starts at the stitch after it.
   EXPECT_EQ(Draw(), 0);
   EXPECT_EQ(m_lastSegments, (std::vector<Segment>{{2, 2, 3, 3, 2, kColors[0]}}));
-  EXPECT_EQ(m_wnd->m_nNextPoint, 3);
+  EXPECT_EQ(Progress().nextPoint, 3);
 }
 
 TEST_F(StitchRendererTest, OtherEscapesArePassedOverLikeJumps) {
@@ -143,25 +152,25 @@ TEST_F(StitchRendererTest, OtherEscapesArePassedOverLikeJumps) {
 }
 
 TEST_F(StitchRendererTest, TwoColourChangesInARowSkipAColour) {
+  UseSettings("DrawStep=3\n");  // five stitches a call
   SetPoints({{1, 1, S}, {2, 2, S}, {0, 0, C}, {0, 0, C}, {3, 3, S}, {4, 4, S}, kEnd});
-  m_wnd->m_nDrawStep = 5;
   EXPECT_EQ(Draw(), 1);
   EXPECT_EQ(m_lastSegments, (std::vector<Segment>{{1, 1, 2, 2, 2, kColors[0]}, {3, 3, 4, 4, 2, kColors[2]}}));
-  EXPECT_EQ(m_wnd->m_nColorIndex, 2);
+  EXPECT_EQ(Progress().colorIndex, 2);
 }
 
 TEST_F(StitchRendererTest, ColourChangesDoNotCountTowardsTheStep) {
+  UseSettings("DrawStep=1\n");  // two stitches a call
   SetPoints({{1, 1, S}, {0, 0, C}, {0, 0, C}, {0, 0, C}, {2, 2, S}, {3, 3, S}, kEnd});
-  m_wnd->m_nDrawStep = 2;
   EXPECT_EQ(Draw(), 0);
   EXPECT_EQ(m_lastSegments, (std::vector<Segment>{{2, 2, 3, 3, 2, kColors[3]}}));
-  EXPECT_EQ(m_wnd->m_nNextPoint, 5);
+  EXPECT_EQ(Progress().nextPoint, 5);
 }
 
 TEST_F(StitchRendererTest, MoreColourChangesThanColoursKeepTheLastColour) {
-  m_wnd->m_nColorCount = 2;
-  SetPoints({{1, 1, S}, {2, 2, S}, {0, 0, C}, {3, 3, S}, {4, 4, S}, {0, 0, C}, {5, 5, S}, {6, 6, S}, kEnd});
-  m_wnd->m_nDrawStep = 5;
+  UseSettings("DrawStep=3\n");
+  SetPoints({{1, 1, S}, {2, 2, S}, {0, 0, C}, {3, 3, S}, {4, 4, S}, {0, 0, C}, {5, 5, S}, {6, 6, S}, kEnd},
+            std::span(kColors, 2));
   Draw();
   EXPECT_EQ(m_lastSegments,
             (std::vector<Segment>{
@@ -169,18 +178,20 @@ TEST_F(StitchRendererTest, MoreColourChangesThanColoursKeepTheLastColour) {
 }
 
 TEST_F(StitchRendererTest, ColourIndexNeverLeavesTheColourList) {
-  // A colour change per point through the whole buffer but the last stitches.
+  // A colour change per point through the whole list but the last stitches.
   constexpr int kChanges = 200;
-  for (int i = 0; i < kChanges; ++i) m_wnd->m_pDisplayPoints[i].SetPoint(0, 0, C);
-  m_wnd->m_pDisplayPoints[kChanges].SetPoint(1, 1, S);
-  m_wnd->m_pDisplayPoints[kChanges + 1].SetPoint(2, 2, S);
-  m_wnd->m_pDisplayPoints[kChanges + 2].SetPoint(0, 0, kAttrEnd);
-  m_wnd->m_nColorCount = kMaxColors;
-  m_wnd->m_crColors[kMaxColors - 1] = 0x02ABCDEF;
+  std::vector<CStitchPoint> points(kChanges + 3);
+  for (int i = 0; i < kChanges; ++i) points[i].SetPoint(0, 0, C);
+  points[kChanges].SetPoint(1, 1, S);
+  points[kChanges + 1].SetPoint(2, 2, S);
+  points[kChanges + 2].SetPoint(0, 0, kAttrEnd);
+  std::vector<COLORREF> colors(kMaxColors, kColors[0]);
+  colors.back() = 0x02ABCDEF;
+  m_wnd->ShowPlacedPoints(points, colors);
 
   EXPECT_EQ(Draw(), 1);
-  EXPECT_GE(m_wnd->m_nColorIndex, 0);
-  EXPECT_LT(m_wnd->m_nColorIndex, kMaxColors);
+  EXPECT_GE(Progress().colorIndex, 0);
+  EXPECT_LT(Progress().colorIndex, kMaxColors);
   EXPECT_EQ(m_lastSegments, (std::vector<Segment>{{1, 1, 2, 2, 2, 0x02ABCDEF}}));
 }
 
@@ -198,11 +209,10 @@ class StitchRendererPenTest : public StitchRendererTest, public testing::WithPar
 
 TEST_P(StitchRendererPenTest, WidthIsPenSizePlusOneFullScreenAndOnePixelInThePreview) {
   const PenCase& c = GetParam();
-  m_wnd->m_bPreview = c.preview;
-  m_wnd->m_nPenSize = c.penSize;
+  UseSettings("PenSize=" + std::to_string(c.penSize) + "\nDrawStep=3\n");
+  if (c.preview != 0) ShowInAPreview();
   // A colour change on the way: every pen made in the call has the width.
   SetPoints({{0, 0, S}, {8, 0, S}, {0, 0, C}, {0, 8, S}, {8, 8, S}, kEnd});
-  m_wnd->m_nDrawStep = 5;
   EXPECT_EQ(Draw(), 1);
   ASSERT_EQ(m_lastSegments.size(), 2u);
   for (const Segment& segment : m_lastSegments) EXPECT_EQ(segment.width, c.width);
@@ -215,9 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Pens, StitchRendererPenTest,
                          testing::PrintToStringParamName());
 
 TEST_F(StitchRendererTest, PreviewScalesBothCoordinatesAndCutsTowardZero) {
-  m_wnd->m_bPreview = 1;
-  m_wnd->m_nPenSize = 2;
-  m_wnd->m_dScale = 0.25;  // exact, so only the cutting decides
+  UseSettings("PenSize=2\n");
+  ShowInAPreview();  // a scale of 0.25, exact, so only the cutting decides
   // 7 * 0.25 = 1.75 -> 1 (not rounded up); -11 * 0.25 = -2.75 -> -2 (not floored to -3).
   SetPoints({{7, -11, S}, {-11, 7, S}, {1023, 767, S}, kEnd});
   EXPECT_EQ(Draw(), 1);
@@ -235,8 +244,8 @@ TEST_F(StitchRendererTest, FullScreenDrawsPointsAtTheirOwnCoordinates) {
 TEST_F(StitchRendererTest, ProgressCarriesOverBetweenCalls) {
   // Each call makes a new pen in the current colour and goes on where the
   // last one stopped.
+  UseSettings("DrawStep=0\n");
   SetPoints({{1, 1, S}, {0, 0, C}, {2, 2, S}, {3, 3, S}, {4, 4, S}, kEnd});
-  m_wnd->m_nDrawStep = 1;
   EXPECT_EQ(Draw(), 0);
   EXPECT_TRUE(m_lastSegments.empty());
   EXPECT_EQ(Draw(), 0);
@@ -245,8 +254,8 @@ TEST_F(StitchRendererTest, ProgressCarriesOverBetweenCalls) {
   EXPECT_EQ(m_lastSegments, (std::vector<Segment>{{3, 3, 4, 4, 2, kColors[1]}}));
   EXPECT_EQ(Draw(), 1);
   EXPECT_TRUE(m_lastSegments.empty());
-  EXPECT_EQ(m_wnd->m_nNextPoint, 5);
-  EXPECT_EQ(m_wnd->m_nColorIndex, 1);  // the cycle resets it, not the renderer
+  EXPECT_EQ(Progress().nextPoint, 5);
+  EXPECT_EQ(Progress().colorIndex, 1);  // the cycle resets it, not the renderer
 }
 
 }  // namespace

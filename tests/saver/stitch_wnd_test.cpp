@@ -48,7 +48,8 @@ std::vector<Entry> PointsUpToEnd(const CStitchPoint* points) {
 }
 
 std::vector<COLORREF> FirstColors(const CStitchWnd& wnd, int count) {
-  return {wnd.m_crColors, wnd.m_crColors + count};
+  const auto colors = wnd.Design().colors;
+  return {colors.begin(), colors.begin() + count};
 }
 
 void ExpectBox(const BoundingBox& box, int32_t minX, int32_t maxY, int32_t maxX, int32_t minY) {
@@ -80,16 +81,18 @@ std::vector<uint8_t> LongDesign(int pairs) {
 
 class StitchWndTest : public testing::Test {
  protected:
-  std::unique_ptr<CStitchWnd> MakeWindow(const std::string& ini = "", bool autoDelete = true) {
+  std::unique_ptr<CStitchWnd> MakeWindow(const std::string& ini = "") {
     m_profile = IniProfile::FromText(ini);
-    // The Windows saver's default list stands in for a missing File01.
-    return std::make_unique<CStitchWnd>(
-        autoDelete, PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows, {kWindowsDefault}});
+    return std::make_unique<CStitchWnd>(true, Services());
+  }
+  // The Windows saver's default list stands in for a missing File01.
+  PlatformServices Services() {
+    return PlatformServices{m_profile, m_files, m_screen, m_random, m_messages, m_windows, {kWindowsDefault}};
   }
 
+  // Reads and lays out one showing; 1 when the design was read.
   static int Read(CStitchWnd& wnd, const std::string& path) {
-    wnd.m_szFileName = path;
-    return wnd.ReadDesign();
+    return wnd.ShowDesign(path) == VxfReadStatus::kOk ? 1 : 0;
   }
 
   IniProfile m_profile;
@@ -106,46 +109,67 @@ TEST_F(StitchWndTest, ConstructorReadsSettingsAndStartsIdle) {
   const auto wnd = MakeWindow(
       "[Config]\nPenSize=2\nRotation=3\nDrawSpeed=7\nReduction=45\nHoldTime=250\nDrawStep=0\n"
       "[Display File List]\nFile01=a.vxf\nFile02=b.vxf\n");
-  EXPECT_EQ(wnd->m_nPenSize, 2);
-  EXPECT_EQ(wnd->m_nRotation, 3);
-  EXPECT_EQ(wnd->m_nTimerPeriod, 70);
-  EXPECT_EQ(wnd->m_nReduction, 45);
-  EXPECT_EQ(wnd->m_nHoldTime, 250);
-  EXPECT_EQ(wnd->m_nDrawStep, 1);
-  EXPECT_EQ(wnd->m_nFileCount, 2);
-  EXPECT_EQ(wnd->m_strFiles[0], "a.vxf");
-  EXPECT_EQ(wnd->m_strFiles[1], "b.vxf");
-  EXPECT_EQ(wnd->m_strFiles[2], "");
-  EXPECT_EQ(wnd->m_bAutoDelete, 1);
-  EXPECT_EQ(wnd->m_nColorIndex, 0);
-  EXPECT_EQ(wnd->m_nNextPoint, 0);
-  ASSERT_NE(wnd->m_pRawPoints, nullptr);
-  ASSERT_NE(wnd->m_pDisplayPoints, nullptr);
-  EXPECT_NE(wnd->m_pRawPoints.get(), wnd->m_pDisplayPoints.get());
-
-  EXPECT_EQ(MakeWindow("", false)->m_bAutoDelete, 0);
+  const SaverSettings settings = wnd->Settings();
+  EXPECT_EQ(settings.penSize, 2);
+  EXPECT_EQ(settings.rotation, 3);
+  EXPECT_EQ(settings.timerPeriod, 70);
+  EXPECT_EQ(settings.reduction, 45);
+  EXPECT_EQ(settings.holdTime, 250);
+  EXPECT_EQ(settings.drawStep, 1);
+  EXPECT_EQ(settings.fileCount, 2);
+  EXPECT_EQ(settings.files[0], "a.vxf");
+  EXPECT_EQ(settings.files[1], "b.vxf");
+  EXPECT_EQ(settings.files[2], "");
+  EXPECT_EQ(wnd->Progress().colorIndex, 0);
+  EXPECT_EQ(wnd->Progress().nextPoint, 0);
+  ASSERT_NE(wnd->Design().rawPoints, nullptr);
+  ASSERT_NE(wnd->Design().displayPoints, nullptr);
+  EXPECT_NE(wnd->Design().rawPoints, wnd->Design().displayPoints);
 }
 
 TEST_F(StitchWndTest, EmptyProfileGivesDefaultSettings) {
-  const auto wnd = MakeWindow();
-  EXPECT_EQ(wnd->m_nPenSize, 1);
-  EXPECT_EQ(wnd->m_nRotation, 1);
-  EXPECT_EQ(wnd->m_nTimerPeriod, 30);
-  EXPECT_EQ(wnd->m_nReduction, 60);
-  EXPECT_EQ(wnd->m_nHoldTime, 100);
-  EXPECT_EQ(wnd->m_nDrawStep, 3);
-  EXPECT_EQ(wnd->m_nFileCount, 1);
-  EXPECT_EQ(wnd->m_strFiles[0], kWindowsDefault);
+  const SaverSettings settings = MakeWindow()->Settings();
+  EXPECT_EQ(settings.penSize, 1);
+  EXPECT_EQ(settings.rotation, 1);
+  EXPECT_EQ(settings.timerPeriod, 30);
+  EXPECT_EQ(settings.reduction, 60);
+  EXPECT_EQ(settings.holdTime, 100);
+  EXPECT_EQ(settings.drawStep, 3);
+  EXPECT_EQ(settings.fileCount, 1);
+  EXPECT_EQ(settings.files[0], kWindowsDefault);
+}
+
+// Tells when it is deleted.
+class DeletionWatch : public CStitchWnd {
+ public:
+  DeletionWatch(bool autoDelete, const PlatformServices& services, bool& deleted)
+      : CStitchWnd(autoDelete, services), m_deleted(deleted) {}
+  ~DeletionWatch() override { m_deleted = true; }
+
+ private:
+  bool& m_deleted;
+};
+
+TEST_F(StitchWndTest, OnlyAnAutoDeletingWindowDeletesItselfOnceDestroyed) {
+  for (const bool autoDelete : {true, false}) {
+    SCOPED_TRACE(autoDelete ? "auto-deleting" : "owned");
+    bool deleted = false;
+    auto* wnd = new DeletionWatch(autoDelete, Services(), deleted);
+    ASSERT_TRUE(wnd->Create(kWindowChild | kWindowVisible, Rect{0, 0, 200, 150}, 0));
+    m_windows.DestroyAllWindows();
+    EXPECT_EQ(deleted, autoDelete);
+    if (!autoDelete) delete wnd;
+  }
 }
 
 TEST_F(StitchWndTest, ReadDesignNormalisesIntoTheRawBufferAndConvertsColours) {
   m_files.Add("d.vxf", WorkedExample({4, 12, 80}));
   const auto wnd = MakeWindow();
   ASSERT_EQ(Read(*wnd, "d.vxf"), 1);
-  EXPECT_EQ(wnd->m_readStatus, VxfReadStatus::kOk);
-  EXPECT_EQ(wnd->m_nPointCount, 4);  // three pairs and the end marker
-  EXPECT_EQ(PointsUpToEnd(wnd->m_pRawPoints.get()), kWorkedExampleAt60);
-  ExpectBox(wnd->m_rawBox, 6, 6, 6, 6);
+  EXPECT_EQ(wnd->Design().readStatus, VxfReadStatus::kOk);
+  EXPECT_EQ(wnd->Design().pointCount, 4);  // three pairs and the end marker
+  EXPECT_EQ(PointsUpToEnd(wnd->Design().rawPoints), kWorkedExampleAt60);
+  ExpectBox(wnd->Design().rawBox, 6, 6, 6, 6);
   EXPECT_EQ(FirstColors(*wnd, 3), (std::vector<COLORREF>{kThread4Orange, kThread12Blue, kUnknownThreadBlack}));
 }
 
@@ -153,8 +177,8 @@ TEST_F(StitchWndTest, ReadDesignScalesByTheReductionSetting) {
   m_files.Add("d.vxf", WorkedExample({4, 12}));
   const auto wnd = MakeWindow("[Config]\nReduction=100\n");
   ASSERT_EQ(Read(*wnd, "d.vxf"), 1);
-  EXPECT_EQ(PointsUpToEnd(wnd->m_pRawPoints.get()), (std::vector<Entry>{{10, 10, 0}, {15, -5, 1}, {0, 0, 255}}));
-  ExpectBox(wnd->m_rawBox, 10, 10, 10, 10);
+  EXPECT_EQ(PointsUpToEnd(wnd->Design().rawPoints), (std::vector<Entry>{{10, 10, 0}, {15, -5, 1}, {0, 0, 255}}));
+  ExpectBox(wnd->Design().rawBox, 10, 10, 10, 10);
 }
 
 TEST_F(StitchWndTest, FewerThreadsOverwriteOnlyTheirOwnColours) {
@@ -173,7 +197,7 @@ TEST_F(StitchWndTest, ColourCountZeroKeepsThePreviousColours) {
   ASSERT_EQ(Read(*wnd, "first.vxf"), 1);
   ASSERT_EQ(Read(*wnd, "uncoloured.vxf"), 1);
   EXPECT_EQ(FirstColors(*wnd, 2), (std::vector<COLORREF>{kThread4Orange, kThread12Blue}));
-  EXPECT_EQ(PointsUpToEnd(wnd->m_pRawPoints.get()), (std::vector<Entry>{{5, 5, 0}, {0, 0, 255}}));
+  EXPECT_EQ(PointsUpToEnd(wnd->Design().rawPoints), (std::vector<Entry>{{5, 5, 0}, {0, 0, 255}}));
 }
 
 TEST_F(StitchWndTest, FileThatCannotBeOpenedKeepsTheDesign) {
@@ -182,11 +206,11 @@ TEST_F(StitchWndTest, FileThatCannotBeOpenedKeepsTheDesign) {
   ASSERT_EQ(Read(*wnd, "d.vxf"), 1);
 
   EXPECT_EQ(Read(*wnd, "missing.vxf"), 0);
-  EXPECT_EQ(wnd->m_readStatus, VxfReadStatus::kCannotOpen);
-  EXPECT_EQ(wnd->m_nPointCount, 0);
+  EXPECT_EQ(wnd->Design().readStatus, VxfReadStatus::kCannotOpen);
+  EXPECT_EQ(wnd->Design().pointCount, 0);
   EXPECT_EQ(FirstColors(*wnd, 2), (std::vector<COLORREF>{kThread4Orange, kThread12Blue}));
-  EXPECT_EQ(PointsUpToEnd(wnd->m_pRawPoints.get()), kWorkedExampleAt60);
-  ExpectBox(wnd->m_rawBox, 6, 6, 6, 6);
+  EXPECT_EQ(PointsUpToEnd(wnd->Design().rawPoints), kWorkedExampleAt60);
+  ExpectBox(wnd->Design().rawBox, 6, 6, 6, 6);
 }
 
 struct BrokenFileCase {
@@ -217,7 +241,7 @@ TEST_P(StitchWndBrokenFileTest, IsRefusedAndKeepsTheColours) {
   ASSERT_EQ(Read(*wnd, "good.vxf"), 1);
 
   EXPECT_EQ(Read(*wnd, "broken.vxf"), 0);
-  EXPECT_EQ(wnd->m_readStatus, GetParam().status);
+  EXPECT_EQ(wnd->Design().readStatus, GetParam().status);
   EXPECT_EQ(FirstColors(*wnd, 2), (std::vector<COLORREF>{kThread4Orange, kThread12Blue}));
 }
 
@@ -240,13 +264,30 @@ TEST_F(StitchWndTest, BuffersHoldAFullDesign) {
   m_files.Add("full.vxf", LongDesign(kPointCapacity - 1));
   const auto wnd = MakeWindow("[Config]\nReduction=100\nRotation=0\n");
   ASSERT_EQ(Read(*wnd, "full.vxf"), 1);
-  EXPECT_EQ(wnd->m_nPointCount, kPointCapacity);
-  ExpectBox(wnd->m_rawBox, 1, 0, kPointCapacity - 1, 0);
+  const CStitchWnd::DesignView design = wnd->Design();
+  EXPECT_EQ(design.pointCount, kPointCapacity);
+  ExpectBox(design.rawBox, 1, 0, kPointCapacity - 1, 0);
+  EXPECT_EQ(design.displayPoints[kPointCapacity - 1].attribute, kAttrEnd);
+  EXPECT_EQ(design.displayPoints[kPointCapacity - 2].x, kPointCapacity - 1 + design.offsetX);
+}
 
-  wnd->PrepareShowing();
-  const CStitchPoint& last = wnd->m_pDisplayPoints[kPointCapacity - 1];
-  EXPECT_EQ(last.attribute, kAttrEnd);
-  EXPECT_EQ(wnd->m_pDisplayPoints[kPointCapacity - 2].x, kPointCapacity - 1 + wnd->offsetX);
+// What a picture of one design needs, again and again in one window.
+TEST_F(StitchWndTest, DrawWholeDesignDrawsEveryStitchEachTimeOrSaysWhyNot) {
+  m_files.Add("ten.vxf", LongDesign(10));
+  m_files.Add("cut.vxf", test::VxfFile({1, 1, 2, 2}));
+  CStitchWnd* wnd = MakeWindow("[Config]\nDrawStep=0\n").release();  // deletes itself when destroyed
+  ASSERT_TRUE(wnd->Create(kWindowPopup | kWindowVisible, Rect{0, 0, 1024, 768}, 0));
+  const auto lines = [this] { return m_trace.OfKind(TraceEvent::Kind::kLine).size(); };
+  for (int picture = 1; picture <= 2; ++picture) {
+    const size_t before = lines();
+    EXPECT_EQ(wnd->DrawWholeDesign("ten.vxf"), VxfReadStatus::kOk) << "picture " << picture;
+    EXPECT_EQ(lines() - before, 9u) << "picture " << picture;
+  }
+  const size_t before = lines();
+  EXPECT_EQ(wnd->DrawWholeDesign("missing.vxf"), VxfReadStatus::kCannotOpen);
+  EXPECT_EQ(wnd->DrawWholeDesign("cut.vxf"), VxfReadStatus::kMissingEndCode);
+  EXPECT_EQ(lines(), before);
+  m_windows.DestroyAllWindows();
 }
 
 struct ScreenCase {
@@ -265,19 +306,19 @@ TEST_P(StitchWndPrepareTest, PlacesOnTheServicesScreen) {
   m_screen = FixedScreen(screen);
   m_files.Add("d.vxf", WorkedExample({4, 12}));
   const auto wnd = MakeWindow("[Config]\nRotation=0\n");  // no draw for the angle
+  m_random.Seed(seed);  // reading draws no number
   ASSERT_EQ(Read(*wnd, "d.vxf"), 1);
-  m_random.Seed(seed);
-  wnd->PrepareShowing();
 
   // The design is a single stitch point at (6, 6): width and height 0, so each
   // target is rand() mod the screen's size and the offset moves minX/minY there.
   ReferenceRand reference{seed};
   const int32_t offsetX = reference.Next() % screen.width - 6;
   const int32_t offsetY = reference.Next() % screen.height - 6;
-  EXPECT_EQ(wnd->offsetX, offsetX);
-  EXPECT_EQ(wnd->offsetY, offsetY);
-  ExpectBox(wnd->m_displayBox, 6, 6, 6, 6);
-  EXPECT_EQ(PointsUpToEnd(wnd->m_pDisplayPoints.get()),
+  const CStitchWnd::DesignView design = wnd->Design();
+  EXPECT_EQ(design.offsetX, offsetX);
+  EXPECT_EQ(design.offsetY, offsetY);
+  ExpectBox(design.displayBox, 6, 6, 6, 6);
+  EXPECT_EQ(PointsUpToEnd(design.displayPoints),
             (std::vector<Entry>{{6 + offsetX, 6 + offsetY, 0}, {9, -3, 1}, {0, 0, 255}}));
 }
 
@@ -302,10 +343,7 @@ class StitchWndDiskTest : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-  int Read(const std::string& path) {
-    m_wnd.m_szFileName = path;
-    return m_wnd.ReadDesign();
-  }
+  int Read(const std::string& path) { return m_wnd.ShowDesign(path) == VxfReadStatus::kOk ? 1 : 0; }
 
   std::filesystem::path m_dir;
   IniProfile m_profile;
@@ -324,11 +362,11 @@ TEST_F(StitchWndDiskTest, ReadsFromDiskAndRefusesMissingFilesAndDirectories) {
   const std::vector<uint8_t> bytes = WorkedExample({4, 12});
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   ASSERT_EQ(Read(path.string()), 1);
-  EXPECT_EQ(PointsUpToEnd(m_wnd.m_pRawPoints.get()), kWorkedExampleAt60);
+  EXPECT_EQ(PointsUpToEnd(m_wnd.Design().rawPoints), kWorkedExampleAt60);
 
   for (const auto& unopenable : {m_dir / "missing.vxf", m_dir}) {
     EXPECT_EQ(Read(unopenable.string()), 0) << unopenable;
-    EXPECT_EQ(m_wnd.m_readStatus, VxfReadStatus::kCannotOpen) << unopenable;
+    EXPECT_EQ(m_wnd.Design().readStatus, VxfReadStatus::kCannotOpen) << unopenable;
   }
 }
 
@@ -350,7 +388,7 @@ TEST_F(StitchWndDiskTest, LongPathIsReadAndDrawn) {
   m_windows.RunTicks(1);
   m_windows.DestroyAllWindows();
 
-  EXPECT_EQ(wnd.m_szFileName, path);
+  EXPECT_EQ(wnd.DesignPath(), path);
   for (const TraceEvent& box : m_trace.OfKind(TraceEvent::Kind::kError)) ADD_FAILURE() << box.text;
   EXPECT_FALSE(m_trace.OfKind(TraceEvent::Kind::kLine).empty());
 }

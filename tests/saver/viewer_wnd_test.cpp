@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/viewer_start.h"
+#include "case_names.h"
 #include "headless_platform_fixture.h"
 #include "saver/saver_texts.h"
 #include "vxf_fixture.h"
@@ -57,10 +59,11 @@ TEST(ViewerTitleTest, NamesTheDesignByItsFileName) {
 }
 
 TEST_F(ViewerWndTest, TheWindowIsTheScreenWhateverTheMonitor) {
-  EXPECT_EQ(m_window->m_bPreview, 0);
-  EXPECT_EQ(m_window->m_dScale, 1.0);
-  EXPECT_EQ(m_window->m_nScreenWidth, 800);
-  EXPECT_EQ(m_window->m_nScreenHeight, 600);
+  const CStitchWnd::PictureLayout layout = m_window->Layout();
+  EXPECT_FALSE(layout.preview);
+  EXPECT_EQ(layout.scale, 1.0);
+  EXPECT_EQ(layout.screen.width, 800);
+  EXPECT_EQ(layout.screen.height, 600);
   m_platform.windows.RunTicks(8);
   const std::set<std::pair<int, int>> corners = LogoCorners(800, 600);
   const std::set<std::pair<int, int>> logos = LogosSince(0);
@@ -76,7 +79,7 @@ TEST_F(ViewerWndTest, TheTitleFollowsTheDesignBeingDrawn) {
   std::set<std::string> titles;
   // Each design: a tick or two of stitches, 100 held, 42 of pause.
   m_platform.windows.RunTicks(400, [&](int) {
-    EXPECT_EQ(m_platform.windows.Title(0), ViewerTitle(m_window->m_szFileName));
+    EXPECT_EQ(m_platform.windows.Title(0), ViewerTitle(m_window->DesignPath()));
     titles.insert(m_platform.windows.Title(0));
   });
   EXPECT_EQ(titles, (std::set<std::string>{"MiraboKun \u2014 a.vxf", "MiraboKun \u2014 b.vxf"}));
@@ -86,10 +89,11 @@ TEST_F(ViewerWndTest, AResizeLaysThePictureOutForTheNewSize) {
   m_platform.windows.RunTicks(3);
   const size_t before = m_platform.trace.events.size();
   m_platform.windows.ResizeWindow(0, 1000, 500);
-  EXPECT_EQ(m_window->m_nScreenWidth, 1000);
-  EXPECT_EQ(m_window->m_nScreenHeight, 500);
-  EXPECT_EQ(m_window->m_nCaptionRange, 1000 - kCaptionRoom);
-  EXPECT_EQ(m_window->m_bPreview, 0);
+  const CStitchWnd::PictureLayout layout = m_window->Layout();
+  EXPECT_EQ(layout.screen.width, 1000);
+  EXPECT_EQ(layout.screen.height, 500);
+  EXPECT_EQ(layout.captionRange, 1000 - kCaptionRoom);
+  EXPECT_FALSE(layout.preview);
   // Cleared at once, and the next tick starts a design anew: the held one
   // would otherwise stay where the old size put it.
   ASSERT_GT(m_platform.trace.events.size(), before);
@@ -102,7 +106,7 @@ TEST_F(ViewerWndTest, AResizeLaysThePictureOutForTheNewSize) {
 
 TEST_F(ViewerWndTest, ARepaintStartsTheDesignAgainWithItsLogo) {
   m_platform.windows.RunTicks(10);
-  ASSERT_NE(m_window->m_nHoldCount, 0) << "the design is held";
+  ASSERT_NE(m_window->Progress().holdCount, 0) << "the design is held";
   const size_t before = m_platform.trace.events.size();
   // As when the window manager shows the window after its first ticks.
   m_window->GetNativeWindow()->InvalidateAndErase();
@@ -110,6 +114,96 @@ TEST_F(ViewerWndTest, ARepaintStartsTheDesignAgainWithItsLogo) {
   EXPECT_EQ(LogosSince(before).size(), 1u);
   EXPECT_FALSE(m_platform.trace.OfKind(TraceEvent::Kind::kLine).empty());
 }
+
+// Three designs of eight stitch points, three a tick, each held two ticks
+// and followed by the 42 ticks of the pause.
+class ViewerRepaintTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_platform.profile = IniProfile::FromText(
+        "[Config]\nHoldTime=2\n[Display File List]\nFile01=a.vxf\nFile02=b.vxf\nFile03=c.vxf\n");
+    for (const char* path : {"a.vxf", "b.vxf", "c.vxf"}) {
+      m_platform.files.Add(path, test::VxfFile({0, 0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0, 0x80, 0x10}));
+    }
+    m_platform.random.Seed(5);
+    m_window = new CViewerWnd(m_platform.Services());
+    ASSERT_TRUE(m_window->CreateViewer(800, 600));
+  }
+  void TearDown() override { m_platform.windows.DestroyAllWindows(); }
+
+  // Runs ticks until `reached` holds after one; false if it never does.
+  bool RunUntil(bool (*reached)(const CStitchWnd::CycleProgress&)) {
+    for (int tick = 0; tick < 1000; ++tick) {
+      m_platform.windows.RunTicks(1);
+      if (reached(m_window->Progress())) return true;
+    }
+    return false;
+  }
+
+  test::HeadlessPlatform m_platform;
+  CViewerWnd* m_window = nullptr;  // deletes itself when destroyed
+};
+
+enum class NextDesign { kTheSame, kAnother, kEither };
+
+struct RepaintCase {
+  const char* label;
+  bool (*reached)(const CStitchWnd::CycleProgress&);  // when the repaint comes
+  int32_t playPosAfterNextStart;
+  NextDesign next;
+
+  friend void PrintTo(const RepaintCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class ViewerRepaintCaseTest : public ViewerRepaintTest, public testing::WithParamInterface<RepaintCase> {};
+
+// A repaint while a design is drawn, held or in its pause starts that design
+// again on the next tick, at its own play position; at a round's first
+// position the start shuffles anew (and may show another). A repaint between
+// two designs starts nothing again.
+TEST_P(ViewerRepaintCaseTest, TheNextTickStartsTheDesignThatWasUnderWay) {
+  const RepaintCase& c = GetParam();
+  ASSERT_TRUE(RunUntil(c.reached));
+  const std::string before = m_window->DesignPath();
+  const CStitchWnd::CycleProgress reached = m_window->Progress();
+
+  m_window->GetNativeWindow()->InvalidateAndErase();
+  m_platform.windows.PaintIfInvalid();
+  const CStitchWnd::CycleProgress repainted = m_window->Progress();
+  EXPECT_EQ(repainted.nextPoint, 0);
+  EXPECT_EQ(repainted.colorIndex, 0);
+  EXPECT_EQ(repainted.holdCount, 0);
+  EXPECT_EQ(repainted.pauseLevel, 0);
+
+  const size_t captions = m_platform.trace.OfKind(TraceEvent::Kind::kCaption).size();
+  m_platform.windows.RunTicks(1);
+  EXPECT_EQ(m_platform.trace.OfKind(TraceEvent::Kind::kCaption).size(), captions + 1) << "a design starts";
+  EXPECT_EQ(m_window->Progress().playPos, c.playPosAfterNextStart) << "repainted at " << reached.playPos;
+  if (c.next == NextDesign::kTheSame) EXPECT_EQ(m_window->DesignPath(), before);
+  if (c.next == NextDesign::kAnother) EXPECT_NE(m_window->DesignPath(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ViewerRepaintCaseTest,
+    testing::Values(
+        RepaintCase{"Drawing", [](const CStitchWnd::CycleProgress& p) { return p.playPos == 1 && p.nextPoint != 0; },
+                    1, NextDesign::kTheSame},
+        RepaintCase{"Held", [](const CStitchWnd::CycleProgress& p) { return p.playPos == 1 && p.holdCount != 0; }, 1,
+                    NextDesign::kTheSame},
+        RepaintCase{"Pausing", [](const CStitchWnd::CycleProgress& p) { return p.playPos == 1 && p.pauseLevel != 0; },
+                    1, NextDesign::kTheSame},
+        RepaintCase{"PausingAtTheRoundsEnd",
+                    [](const CStitchWnd::CycleProgress& p) { return p.playPos == 2 && p.pauseLevel != 0; }, 2,
+                    NextDesign::kTheSame},
+        RepaintCase{"HeldAtTheRoundsStart",
+                    [](const CStitchWnd::CycleProgress& p) { return p.playPos == 0 && p.holdCount != 0; }, 0,
+                    NextDesign::kEither},
+        RepaintCase{"BetweenDesigns",
+                    [](const CStitchWnd::CycleProgress& p) {
+                      return p.playPos == 1 && p.nextPoint == 0 && p.holdCount == 0 && p.pauseLevel == 0;
+                    },
+                    2, NextDesign::kAnother}),
+    test::LabelName());
 
 TEST_F(ViewerWndTest, OnlyQEscapeAndTheCloseButtonEndIt) {
   const std::vector<std::pair<const char*, std::function<void(CViewerWnd&)>>> keeping = {

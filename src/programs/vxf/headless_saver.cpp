@@ -39,16 +39,11 @@ void HeadlessSaver::SetSetting(SettingId id, int value) {
 }
 
 bool HeadlessSaver::DrawWholeDesign(const std::string& path) {
-  CStitchWnd& window = *m_saverWindows.front();
-  window.m_szFileName = path;
-  if (window.ReadDesign() == 0) {
-    std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(path).c_str(), DescribeVxfReadStatus(window.m_readStatus));
-    return false;
-  }
-  window.PrepareShowing();
   m_windowSystem.PaintIfInvalid();
-  const std::unique_ptr<DeviceContext> dc = window.GetNativeWindow()->GetClientDC();
-  while (window.DrawStitches(*dc) == 0) {
+  const VxfReadStatus status = m_saverWindows.front()->DrawWholeDesign(path);
+  if (status != VxfReadStatus::kOk) {
+    std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(path).c_str(), DescribeVxfReadStatus(status));
+    return false;
   }
   return true;
 }
