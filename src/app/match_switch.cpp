@@ -12,12 +12,4 @@ bool MatchSwitch(std::string& argument, const char* letter) {
   return EqualsIgnoringCase(argument, letter);
 }
 
-bool IsModeSwitch(std::string argument) {
-  for (const char* letter : {"s", "p", "c", "o"}) {
-    std::string copy = argument;
-    if (MatchSwitch(copy, letter)) return true;
-  }
-  return false;
-}
-
 }  // namespace mirabo

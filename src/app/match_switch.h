@@ -9,7 +9,4 @@ namespace mirabo {
 // with '/' or '-' is cut after its second character, in place.
 bool MatchSwitch(std::string& argument, const char* letter);
 
-// True when the argument names one of the saver's modes: /s, /p, /c or /o.
-bool IsModeSwitch(std::string argument);
-
 }  // namespace mirabo

@@ -1,29 +1,15 @@
 #include "app/saver_app.h"
 
-#include <charconv>
 #include <ctime>
 #include <memory>
 #include <utility>
 
 #include "app/check_design_files.h"
-#include "app/match_switch.h"
 #include "app/viewer_start.h"
 #include "saver/notice_wnd.h"
 #include "saver/saver_wnd.h"
 
 namespace mirabo {
-namespace {
-
-// A window handle in decimal, as the control panel passes it; 0 for anything
-// else.
-uintptr_t ParseWindowHandle(const std::string& text) {
-  uintptr_t handle = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), handle);
-  if (error != std::errc() || end != text.data() + text.size()) return 0;
-  return handle;
-}
-
-}  // namespace
 
 CSaverApp::CSaverApp(const PlatformServices& services, AppShell& shell, uint64_t seedWindow,
                      UnusableDesignsPolicy unusable)
@@ -31,36 +17,32 @@ CSaverApp::CSaverApp(const PlatformServices& services, AppShell& shell, uint64_t
 
 void CSaverApp::OnAppAbout() { m_shell.ShowAboutBox(); }
 
-bool CSaverApp::InitInstance(std::vector<std::string> arguments) {
+bool CSaverApp::InitInstance(const SaverRequest& request) {
   m_services.random.Seed(StartSeed(static_cast<uint64_t>(std::time(nullptr)), m_seedWindow));
-  if (arguments.empty()) {
-    OnAppAbout();
-    return false;
+  switch (request.mode) {
+    case SaverMode::kAbout:
+      OnAppAbout();
+      return false;
+    case SaverMode::kSettings:
+      m_shell.ShowSettingsSheet();
+      return false;
+    case SaverMode::kPreview:
+      return StartPreview(static_cast<uintptr_t>(request.window));
+    case SaverMode::kFullScreen:
+      return StartFullScreen();
+    case SaverMode::kViewer:
+      return StartViewer(m_services, request.viewerWidth, request.viewerHeight);
+    case SaverMode::kNone:
+    case SaverMode::kHelp:
+    case SaverMode::kVersion:
+      return false;
   }
-  std::string& mode = arguments[0];
-  if (MatchSwitch(mode, "c")) {
-    OnAppAbout();
-    return false;
-  }
-  // Ours, beside the control panel's three: the settings sheet.
-  if (MatchSwitch(mode, "o")) {
-    m_shell.ShowSettingsSheet();
-    return false;
-  }
-  if (MatchSwitch(mode, "p")) return StartPreview(arguments);
-  if (MatchSwitch(mode, "s")) return StartFullScreen();
   return false;
 }
 
-bool CSaverApp::InitViewer(int width, int height) {
-  m_services.random.Seed(StartSeed(static_cast<uint64_t>(std::time(nullptr)), m_seedWindow));
-  return StartViewer(m_services, width, height);
-}
-
-bool CSaverApp::StartPreview(const std::vector<std::string>& arguments) {
+bool CSaverApp::StartPreview(uintptr_t parent) {
   // A missing, malformed or dead parent handle ends the program quietly: the
   // control panel that would read a message is not there.
-  const uintptr_t parent = arguments.size() >= 2 ? ParseWindowHandle(arguments[1]) : 0;
   Rect client;
   if (parent == 0 || !m_shell.GetParentClientRect(parent, client)) return false;
   CStitchWnd* window = MakePreviewWindow();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/saver_request.h"
 #include "app/unusable_designs.h"
 #include "platform/app_shell.h"
 #include "platform/platform_services.h"
@@ -12,8 +13,8 @@ namespace mirabo {
 
 class CStitchWnd;
 
-// The program's start: seeds the generator and dispatches on the command line
-// a screensaver is started with.
+// The program's start: seeds the generator and starts what the command line
+// asks for.
 class CSaverApp {
  public:
   // `seedWindow`: the window the saver draws into where it sets this process
@@ -22,16 +23,14 @@ class CSaverApp {
   CSaverApp(const PlatformServices& services, AppShell& shell, uint64_t seedWindow = 0,
             UnusableDesignsPolicy unusable = {});
 
-  // `arguments` are those after the program path. True: a saver window runs,
-  // so run the message loop; false: end the program now.
-  bool InitInstance(std::vector<std::string> arguments);
-  // `mirabokun --window`: the designs of the settings in a window of the
-  // given size. True: it runs; false: it could not open (a box has said why).
-  bool InitViewer(int width, int height);
+  // True: a saver window runs, so run the message loop; false: end the
+  // program now (for the viewer, `mirabokun --window`: it could not open, and
+  // a box has said why).
+  bool InitInstance(const SaverRequest& request);
   void OnAppAbout();
 
  private:
-  bool StartPreview(const std::vector<std::string>& arguments);
+  bool StartPreview(uintptr_t parent);
   bool StartFullScreen();
   // The window object for a given window, or null when a box has said that
   // the designs are missing.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/fake_app_shell.h"
+#include "app/saver_switches.h"
 #include "headless_platform_fixture.h"
 #include "saver/stitch_wnd.h"
 #include "vxf_fixture.h"
@@ -24,9 +25,9 @@ class SaverAppTest : public testing::Test {
   // The saver window deletes itself once destroyed.
   void TearDown() override { m_platform.windows.DestroyAllWindows(); }
 
-  bool Start(std::vector<std::string> arguments) {
+  bool Start(const std::vector<std::string>& arguments) {
     CSaverApp app(m_platform.Services(), m_shell);
-    return app.InitInstance(std::move(arguments));
+    return app.InitInstance(ReadSaverSwitches(arguments));
   }
   size_t Errors() const { return m_platform.trace.OfKind(TraceEvent::Kind::kError).size(); }
 

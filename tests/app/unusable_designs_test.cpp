@@ -10,6 +10,7 @@
 
 #include "app/fake_app_shell.h"
 #include "app/saver_app.h"
+#include "app/saver_switches.h"
 #include "headless_platform_fixture.h"
 #include "saver/notice_wnd.h"
 #include "vxf_fixture.h"
@@ -32,11 +33,11 @@ class UnusableDesignsTest : public testing::Test {
   }
   void TearDown() override { m_platform.windows.DestroyAllWindows(); }
 
-  bool Start(std::vector<std::string> arguments, const UnusableDesignsPolicy& policy) {
+  bool Start(const std::vector<std::string>& arguments, const UnusableDesignsPolicy& policy) {
     PlatformServices services = m_platform.Services();
     services.defaultDesigns = m_defaults;
     CSaverApp app(services, m_shell, 0, policy);
-    return app.InitInstance(std::move(arguments));
+    return app.InitInstance(ReadSaverSwitches(arguments));
   }
   size_t Count(TraceEvent::Kind kind) const { return m_platform.trace.OfKind(kind).size(); }
   std::vector<std::string> Texts() const {

@@ -4,7 +4,7 @@
 
 #include "backends/posix/home_path.h"
 #include "backends/x11/x11_message_box.h"
-#include "backends/x11/xscreensaver_arguments.h"
+#include "backends/x11/x11_window_id.h"
 
 namespace mirabo {
 

@@ -18,7 +18,7 @@
 #include "backends/x11/tick_schedule.h"
 #include "backends/x11/x11_top_level.h"
 #include "backends/x11/x11_pixel_target.h"
-#include "backends/x11/xscreensaver_arguments.h"
+#include "backends/x11/x11_window_id.h"
 
 namespace mirabo {
 

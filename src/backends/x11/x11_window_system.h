@@ -13,8 +13,8 @@
 // - message boxes (x11_message_box.h): our own window drawn with cairo: the text, a sign for an error or
 //   a warning, one OK button; modal in a nested loop, so the saver keeps ticking
 // - app shell (x11_app_shell.h): the About text in such a box; for the settings, a box naming `vxf config`
-// - the X screensaver daemon's command line (xscreensaver_arguments.h): -root, -window-id and
-//   XSCREENSAVER_WINDOW become the preview switch
+// - window ids (x11_window_id.h): the largest an X window can have, which the command line's ids are
+//   read against
 //
 // Does not implement / does differently from Windows:
 // - no settings sheet, profile or files of its own: the posix backend's INI profile and files serve

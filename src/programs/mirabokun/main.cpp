@@ -1,16 +1,15 @@
-// The program's entry on Linux: builds the X services, maps the X screensaver
-// daemon's conventions onto the command line, lets CSaverApp dispatch on it
-// and runs the event loop while a saver window lives.
+// The program's entry on Linux: reads the command line, builds the X
+// services, lets CSaverApp start what the command line asks for and runs the
+// event loop while a saver window lives.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
 
-#include "app/match_switch.h"
+#include "app/linux_command_line.h"
 #include "app/saver_app.h"
 #include "app/saver_options.h"
-#include "app/viewer_arguments.h"
 #include "backends/posix/bundled_designs.h"
 #include "backends/posix/ini_profile.h"
 #include "backends/posix/printable_name.h"
@@ -20,11 +19,10 @@
 #include "backends/x11/x11_app_shell.h"
 #include "backends/x11/x11_connection.h"
 #include "backends/x11/x11_message_box.h"
+#include "backends/x11/x11_window_id.h"
 #include "backends/x11/x11_window_system.h"
-#include "backends/x11/xscreensaver_arguments.h"
 #include "mirabo_version.h"
 #include "platform/random_generator.h"
-#include "preview_window_check.h"
 #include "saver/saver_settings.h"
 #include "unreadable_design_lines.h"
 
@@ -61,53 +59,26 @@ constexpr const char* kUsageEnd =
     "take one or two dashes too. Options hold for this run only: the settings file,\n"
     "$XDG_CONFIG_HOME/mirabokun/MiraboKun.ini, is not changed (see vxf config).\n";
 
-// The daemon's window options, in either spelling, or a mode switch.
-bool IsKnownOption(const std::string& argument) {
-  for (const char* option : {"-root", "--root", "-window-id", "--window-id"}) {
-    if (argument == option) return true;
-  }
-  return mirabo::IsModeSwitch(argument);
-}
-
 }  // namespace
 
 // The program, but for its end by a termination signal: that signal makes
 // the loop return once the windows are gone.
 static int RunSaver(int argc, char** argv, int stopDescriptor) {
-  const std::vector<std::string> given(argv + 1, argv + argc);
-  if (!given.empty() && (given[0] == "--help" || given[0] == "-h")) {
+  mirabo::CommandLineReading reading = mirabo::ReadLinuxCommandLine(
+      {argv + 1, argv + argc}, std::getenv("XSCREENSAVER_WINDOW"), mirabo::kLargestXWindowId);
+  if (!reading.refusal.empty()) {
+    std::fprintf(stderr, "mirabokun: %s\n", mirabo::PrintableName(reading.refusal).c_str());
+    return reading.status;
+  }
+  mirabo::SaverRequest& request = reading.request;
+  // Answered without a display or a settings file.
+  if (request.mode == mirabo::SaverMode::kHelp) {
     std::printf("%s%s%s", kUsage, mirabo::SaverOptionsHelp().c_str(), kUsageEnd);
     return 0;
   }
-  // Like --help, answered without a display or a settings file.
-  if (!given.empty() && given[0] == "--version") {
+  if (request.mode == mirabo::SaverMode::kVersion) {
     std::printf("mirabokun %s\n", MIRABO_VERSION_STRING);
     return 0;
-  }
-  mirabo::SaverOptions options;
-  std::string error;
-  if (!mirabo::ParseSaverOptions(given, options, error)) {
-    std::fprintf(stderr, "mirabokun: %s\n", mirabo::PrintableName(error).c_str());
-    return 2;
-  }
-  // --window FILE...: the files are this run's designs, as with --designs.
-  const bool viewer = !options.rest.empty() && mirabo::IsViewerSwitch(options.rest[0]);
-  mirabo::ViewerArguments viewerArguments;
-  if (viewer) {
-    if (!mirabo::ParseViewerArguments({options.rest.begin() + 1, options.rest.end()}, viewerArguments, error)) {
-      std::fprintf(stderr, "mirabokun: %s\n", mirabo::PrintableName(error).c_str());
-      return 2;
-    }
-    options.designs.insert(options.designs.end(), viewerArguments.files.begin(), viewerArguments.files.end());
-  }
-  // The mode comes first; then options, and the ids that /p and -window-id take.
-  for (size_t i = 0; !viewer && i < options.rest.size(); ++i) {
-    const std::string& argument = options.rest[i];
-    const bool isOption = i == 0 || argument.empty() || argument[0] == '-' || argument[0] == '/';
-    if (!isOption || IsKnownOption(argument)) continue;
-    std::fprintf(stderr, "mirabokun: unknown option %s (mirabokun --help lists them)\n",
-                 mirabo::PrintableName(argument).c_str());
-    return 2;
   }
 
   mirabo::X11Connection connection;
@@ -115,6 +86,7 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
     std::fputs("mirabokun: no X display to show the saver on (DISPLAY is not set or does not answer)\n", stderr);
     return 1;
   }
+  if (request.windowSource == mirabo::WindowSource::kRootWindow) request.window = connection.Root();
 
   // Without a settings file every value takes its default, and without a
   // design list in it the bundled designs are the list; so also when the file
@@ -126,19 +98,13 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
     std::fprintf(stderr, "mirabokun: %s: %s; the default settings and the bundled designs are shown\n",
                  mirabo::PrintableName(settingsPath).c_str(), reason.c_str());
   }
-  const char* daemonWindow = std::getenv("XSCREENSAVER_WINDOW");
-  const std::vector<std::string> arguments =
-      mirabo::MapXScreensaverArguments(options.rest, daemonWindow, connection.Root());
-  // The window the saver was given to draw into (0: none). The daemon starts
-  // one saver a monitor, all in the same second: that window sets each apart.
-  const uint64_t givenWindow = arguments.size() == 2 && arguments[0] == "/p"
-                                   ? mirabo::ParseWindowId(arguments[1]).value_or(0)
-                                   : 0;
   mirabo::StdFileOpener files;
   mirabo::RandomGenerator random;
   // The run's generator, seeded as start-up seeds it, chooses from a folder.
-  random.Seed(mirabo::StartSeed(static_cast<uint64_t>(std::time(nullptr)), givenWindow));
-  for (const std::string& refused : mirabo::ApplySaverOptions(options, profile, files, random)) {
+  // The daemon starts one saver a monitor, all in the same second: the window
+  // each was given to draw into (0: none) sets them apart.
+  random.Seed(mirabo::StartSeed(static_cast<uint64_t>(std::time(nullptr)), request.window));
+  for (const std::string& refused : mirabo::ApplySaverOptions(request.options, profile, files, random)) {
     std::fprintf(stderr, "mirabokun: %s; left out\n", mirabo::PrintableName(refused).c_str());
   }
   mirabo::X11WindowSystem windows(connection);
@@ -158,26 +124,17 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   unusable.reportUnreadableDesign = [&unreadable](const std::string& path, mirabo::VxfReadStatus status) {
     unreadable.Report(path, status);
   };
-  mirabo::CSaverApp app(services, shell, givenWindow, unusable);
-  if (viewer) {
-    // A file manager that opened a design hears that it could not be shown.
-    if (!app.InitViewer(viewerArguments.width, viewerArguments.height)) return 1;
-    windows.Run();
-    return 0;
-  }
+  mirabo::CSaverApp app(services, shell, request.window, unusable);
   // Start-up ends quietly without the window it is to fill: say why.
-  const std::string noWindow =
-      mirabo::PreviewWindowProblem(options.rest, daemonWindow, arguments, [&shell](uint64_t window) {
-        mirabo::Rect client;
-        return shell.GetParentClientRect(window, client);
-      });
-  if (!noWindow.empty()) {
-    std::fprintf(stderr, "mirabokun: %s\n", mirabo::PrintableName(noWindow).c_str());
+  mirabo::Rect client;
+  if (request.mode == mirabo::SaverMode::kPreview && !shell.GetParentClientRect(request.window, client)) {
+    std::fprintf(stderr, "mirabokun: %s\n", mirabo::PrintableName(mirabo::NoSuchWindowLine(request)).c_str());
     return 1;
   }
   // False: the About box has been shown, a check failed, or no window could
-  // be made; the program never runs without a window.
-  if (!app.InitInstance(arguments)) return 0;
+  // be made; the program never runs without a window. A file manager that
+  // opened a design in the viewer hears that it could not be shown.
+  if (!app.InitInstance(request)) return request.mode == mirabo::SaverMode::kViewer ? 1 : 0;
   windows.Run();
   return 0;
 }

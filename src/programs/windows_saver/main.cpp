@@ -1,10 +1,11 @@
 // The program's entry: builds the Windows services and the settings sheet,
-// lets CSaverApp dispatch on the command line and runs the message loop while
-// a saver window lives.
+// lets CSaverApp start what the command line asks for and runs the message
+// loop while a saver window lives.
 #include <string>
 #include <vector>
 
 #include "app/saver_app.h"
+#include "app/saver_switches.h"
 #include "backends/win32/registry_profile.h"
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_app_shell.h"
@@ -68,7 +69,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   // False: the About box or the settings sheet has been shown, a check
   // failed, or no window could be made; the program never runs without a
   // window.
-  if (!app.InitInstance(CommandLineArguments())) return 0;
+  if (!app.InitInstance(mirabo::ReadSaverSwitches(CommandLineArguments()))) return 0;
 
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
