@@ -189,7 +189,7 @@ each_monitor_shows_a_logo() {
   take_shot || return 1
   for index in 0 1; do
     crop=$(monitor_crop "$SHOT" "$index") || return 1
-    (($(logo_corners "$crop" "$MONITOR_WIDTH" "$SCREEN_HEIGHT" | wc -l) == 1)) || return 1
+    (($(logo_corners "$crop" "$(monitor_width "$index")" "$(monitor_height "$index")" | wc -l) == 1)) || return 1
   done
 }
 
