@@ -145,6 +145,24 @@ TEST_F(UnusableDesignsTest, ADesignTheCycleCannotReadGoesToThePolicyWithItsStatu
   EXPECT_EQ(Count(TraceEvent::Kind::kError), 1u);
 }
 
+// The notice's window runs the cycle of the default designs after it: one of
+// them that cannot be read goes to the policy's receiver too, never a box.
+TEST_F(UnusableDesignsTest, AnUnreadableDesignAfterTheNoticeGoesToThePolicy) {
+  constexpr const char* kShort = "/bundled/short.vxf";
+  m_platform.files.Add(kShort, {0x6e, 0x6f, 0x74});
+  m_shell.files.insert(kShort);
+  m_defaults = {kShort};
+  std::vector<std::pair<std::string, VxfReadStatus>> reported;
+  m_linux.reportUnreadableDesign = [&reported](const std::string& path, VxfReadStatus status) {
+    reported.emplace_back(path, status);
+  };
+  ASSERT_TRUE(Start({"/p", "4242"}, m_linux));
+  m_platform.windows.RunTicks(NoticeTicks(30) + 3);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported[0], std::make_pair(std::string(kShort), VxfReadStatus::kTruncatedHeader));
+  EXPECT_EQ(Count(TraceEvent::Kind::kError), 0u);
+}
+
 TEST(UnusableDesignsLineTest, AnEmptyEntryIsSaidInWords) {
   EXPECT_EQ(UnusableDesignsLine({""}, AfterUnusableDesigns::kProgramEnds, {}),
             "no usable designs in (an empty design entry)");

@@ -1,30 +1,26 @@
 #!/bin/bash
-# Checks the file type package as the desktop reads it: well-formed XML (and
-# valid, where a schema of the format is installed), built by
-# update-mime-database into a private database that maps *.vxf names in any
-# case to our type, which the thumbnailer entry names.
+# Checks the file type package as the desktop reads it: valid against the
+# format's schema (mime_package.rng beside this script: no package ships one),
+# built by update-mime-database into a private database that maps *.vxf names
+# in any case to our type, which the thumbnailer entry names.
 #   test_mime_package.sh PACKAGE.xml ENTRY.thumbnailer
 set -eu
 package=$1 entry=$2
 type=application/x-mirabokun-design
+schema="$(dirname "$0")/mime_package.rng"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in xmllint update-mime-database xdg-mime mimetype; do
   command -v "$tool" >/dev/null || fail "$tool not found (scripts/install-deps.sh installs it)"
 done
 
-xmllint --noout "$package" || fail "$package is not well-formed XML"
-schema=""
-for candidate in /usr/share/mime/*.rng /usr/share/mime/*.xsd /usr/share/mime/*.dtd \
-                 /usr/share/xml/shared-mime-info/* /usr/share/shared-mime-info/*; do
-  if [ -f "$candidate" ]; then schema=$candidate; break; fi
-done
-case $schema in
-  "") echo "skipped: no schema of the shared MIME database format is installed; checked for well-formedness only" ;;
-  *.rng) xmllint --noout --relaxng "$schema" "$package" || fail "$package does not follow $schema" ;;
-  *.xsd) xmllint --noout --schema "$schema" "$package" || fail "$package does not follow $schema" ;;
-  *) xmllint --noout --dtdvalid "$schema" "$package" || fail "$package does not follow $schema" ;;
-esac
+xmllint --noout --relaxng "$schema" "$package" || fail "$package does not follow $schema"
+# The schema takes the desktop's own package, and refuses a package with a misspelt rule.
+system_package=/usr/share/mime/packages/freedesktop.org.xml
+[ -f "$system_package" ] || fail "$system_package not found (shared-mime-info installs it)"
+xmllint --noout --relaxng "$schema" "$system_package" 2>/dev/null || fail "$schema refuses $system_package"
+sed 's/<glob /<glb /' "$package" | xmllint --noout --relaxng "$schema" - 2>/dev/null &&
+  fail "$schema takes a package with a <glb> element"
 
 # A private database holding our package alone, searched by nothing else.
 work=$(mktemp -d)

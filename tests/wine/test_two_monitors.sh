@@ -1,11 +1,12 @@
 #!/bin/bash
-# Two monitors side by side: one 3840x1080 screen split into two RandR monitors of 1920x1080,
-# which Wine reads through Xinerama. /s makes one full-screen saver per monitor, each with
-# the background over its own monitor, a design and the logo in a corner of its own; a key
-# ends both; with the pointer resting on one monitor, a move onto the other ends both; at
-# 144 DPI the caption, then wider than 300 pixels, always shows whole on each monitor.
+# Two monitors of different sizes side by side: one 3200x1080 screen split into RandR
+# monitors of 1920x1080 and 1280x1024, which Wine reads through Xinerama. /s makes one
+# full-screen saver per monitor, of that monitor's size, each with the background over its
+# own monitor, a design and the logo in a corner of its own; a key ends both; with the
+# pointer resting on one monitor, a move onto the other ends both; at 144 DPI the caption,
+# then wider than 300 pixels, always shows whole on each monitor.
 source "$(dirname "$0")/harness.sh"
-SCREEN_WIDTH=3840
+SCREEN_WIDTH=3200
 SCREEN_HEIGHT=1080
 harness_start
 
@@ -17,15 +18,15 @@ MONITORS="$TEST_DIR/monitors.log"
 # with a chance of about 95 %.
 CAPTION_SAMPLES=24
 
-if ! display_split_monitors 2; then
+if ! display_split_monitors 1920x1080 1280x1024; then
   fail "xrandr could not split the screen into two monitors, see $TEST_DIR/xrandr.log"
   harness_finish
 fi
 check "Wine is told to read the monitors through Xinerama" wine_reads_monitors_through_xinerama
 wine_monitors "$MONITORS" || fail "the monitors helper failed"
 sed 's/^/    /' "$MONITORS"
-if ! grep -q '^monitor 0 0 1920 1080 primary' "$MONITORS" || ! grep -q '^monitor 1920 0 3840 1080' "$MONITORS"; then
-  fail "Wine does not report two monitors of 1920x1080 side by side"
+if ! grep -q '^monitor 0 0 1920 1080 primary' "$MONITORS" || ! grep -q '^monitor 1920 0 3200 1024' "$MONITORS"; then
+  fail "Wine does not report monitors of 1920x1080 and 1280x1024 side by side"
   harness_finish
 fi
 
@@ -39,13 +40,14 @@ SHOW_PROBLEM=  # why the last monitor_shows_saver failed
 # monitor_shows_saver SHOT INDEX: the monitor shows a saver window: its background over most
 # of the monitor, the design's stitches and the logo in exactly one of its own corners.
 monitor_shows_saver() {
-  local crop background red corners
+  local crop background red corners width height
+  width=$(monitor_width "$2") height=$(monitor_height "$2")
   crop=$(monitor_crop "$1" "$2") || { SHOW_PROBLEM="no crop of $1"; return 1; }
   background=$(count_colour "$crop" "$BACKGROUND_RGB")
   red=$(count_colour "$crop" "$RED")
-  corners=$(logo_corners "$crop" "$MONITOR_WIDTH" "$SCREEN_HEIGHT")
+  corners=$(logo_corners "$crop" "$width" "$height")
   SHOW_PROBLEM="monitor $2 in $1: background ${background:-?} pixels, stitches ${red:-?} pixels, logo corners '${corners//$'\n'/ }'"
-  ((background * 2 >= MONITOR_WIDTH * SCREEN_HEIGHT)) && ((red > 0)) && (($(wc -w <<<"$corners") == 1))
+  ((background * 2 >= width * height)) && ((red > 0)) && (($(wc -w <<<"$corners") == 1))
 }
 
 both_monitors_show_saver() {
@@ -57,7 +59,7 @@ both_monitors_show_saver() {
 monitor_clear() {
   local crop
   crop=$(monitor_crop "$1" "$2") || return 1
-  (($(count_colour "$crop" "$BACKGROUND_RGB") * 20 < MONITOR_WIDTH * SCREEN_HEIGHT))
+  (($(count_colour "$crop" "$BACKGROUND_RGB") * 20 < $(monitor_width "$2") * $(monitor_height "$2")))
 }
 
 both_monitors_clear() {
@@ -75,12 +77,18 @@ window_rectangles() {
   done | sort
 }
 
+# monitor_centre INDEX: "X Y" of the monitor's centre on the screen.
+monitor_centre() {
+  echo "$(($(monitor_left "$1") + $(monitor_width "$1") / 2)) $(($(monitor_height "$1") / 2))"
+}
+
 # start_saver INDEX: the saver with the pointer resting at the centre of monitor INDEX, until
 # both monitors show it; status 1 (the case failed) when they do not. Stitches are drawn by
 # timer ticks, which come only when no input waits: once they show, the resting pointer's
 # position has arrived as the first move.
 start_saver() {
-  timeout 5 xdotool mousemove $(($(monitor_left "$1") + MONITOR_WIDTH / 2)) $((SCREEN_HEIGHT / 2))
+  # shellcheck disable=SC2046 # X and Y
+  timeout 5 xdotool mousemove $(monitor_centre "$1")
   program_start /s
   if ! wait_until 30 both_monitors_show_saver; then
     fail "the saver does not show on both monitors ($SHOW_PROBLEM)"
@@ -96,7 +104,7 @@ begin_case "one saver per monitor"
 if start_saver 0; then
   rectangles=$(window_rectangles)
   check "two windows, one over each monitor (found: '${rectangles//$'\n'/; }')" \
-    test "$rectangles" == $'0,0 1920x1080\n1920,0 1920x1080'
+    test "$rectangles" == $'0,0 1920x1080\n1920,0 1280x1024'
   check "the saver keeps running" program_running
   begin_case "a key ends both"
   timeout 5 xdotool key a
@@ -108,7 +116,8 @@ fi
 begin_case "pointer resting on monitor 0, moved onto monitor 1"
 if start_saver 0; then
   check "the saver is running before the move" program_running
-  timeout 5 xdotool mousemove $(($(monitor_left 1) + MONITOR_WIDTH / 2)) $((SCREEN_HEIGHT / 2))
+  # shellcheck disable=SC2046
+  timeout 5 xdotool mousemove $(monitor_centre 1)
   check "the move ends the saver within 3 s" program_wait_exit 3
   check "both monitors are clear of the saver" wait_until 5 both_monitors_clear
   program_stop
@@ -130,18 +139,19 @@ declare -A CAPTION_LAST=() CAPTION_SEEN=()
 CAPTION_WIDEST=0
 CAPTION_LOG="$TEST_DIR/captions.log"
 
-# caption_box CROP: "WIDTH LEFT" of the dark pixels of the caption's line (its cell starts
-# 30 pixels above the monitor's bottom, 20 pixels of text at 144 DPI); nothing when the line
-# shows no caption, or stitches that might hide a part of it.
+# caption_box CROP INDEX: "WIDTH LEFT" of the dark pixels of the caption's line in the crop of
+# monitor INDEX (its cell starts 30 pixels above the monitor's bottom, 20 pixels of text at
+# 144 DPI); nothing when the line shows no caption, or stitches that might hide a part of it.
 caption_box() {
-  local strip="${1%.png}-caption.png" box
-  timeout 20 convert "$1" -crop "${MONITOR_WIDTH}x30+0+$((SCREEN_HEIGHT - 32))" +repage "$strip" || return 1
+  local strip="${1%.png}-caption.png" box width
+  width=$(monitor_width "$2")
+  timeout 20 convert "$1" -crop "${width}x30+0+$(($(monitor_height "$2") - 32))" +repage "$strip" || return 1
   (($(count_colour "$strip" "$RED") == 0)) || return 0
   box=$(timeout 20 convert "$strip" -fuzz 30% -fill white +opaque black -fill black -opaque black \
     -format '%@' info: 2>/dev/null) || return 1
   # WxH+X+Y of what a trim would keep; an all-white strip gives no box or one of no width.
   [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-  ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] < MONITOR_WIDTH)) || return 0
+  ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] < width)) || return 0
   echo "${BASH_REMATCH[1]} ${BASH_REMATCH[3]}"
 }
 
@@ -152,7 +162,7 @@ enough_captions() {
   take_shot || return 1
   for index in 0 1; do
     crop=$(monitor_crop "$SHOT" "$index") || return 1
-    box=$(caption_box "$crop") || return 1
+    box=$(caption_box "$crop" "$index") || return 1
     [[ -n $box ]] || continue
     read -r width left <<<"$box"
     echo "$index $left $width $SHOT" >>"$CAPTION_LOG"

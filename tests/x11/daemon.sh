@@ -101,3 +101,17 @@ notice_in() {
 no_box() {
   [[ -z $(timeout 5 xdotool search --onlyvisible --name '^MiraboKun$' 2>/dev/null) ]]
 }
+# in_daemon_windows COUNT: the windows of the last COUNT hacks the daemon started (its log
+# names each) each hold one window of ours, of its own size: the hack draws in the daemon's
+# window, not over it on the root.
+in_daemon_windows() {
+  local window size
+  local windows=()
+  mapfile -t windows < <(sed -n "s|^.*forked \"$HACK .* on window \(0x[0-9a-f]*\)$|\1|p" "$TEST_DIR/daemon.log" | tail -n "$1")
+  ((${#windows[@]} == $1)) || return 1
+  for window in "${windows[@]}"; do
+    size=$(timeout 5 xwininfo -id "$window" | awk '$1 == "Width:" { w = $2 } $1 == "Height:" { h = $2 } END { print w "x" h }')
+    [[ $(timeout 5 xwininfo -children -id "$window" | grep -c '"mirabokun" "MiraboKun"') == 1 ]] || return 1
+    [[ $(children_of "$window") == "$size" ]] || return 1
+  done
+}

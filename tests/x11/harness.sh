@@ -145,15 +145,19 @@ window_named() {
   timeout 5 xdotool search --name "^$1\$" >/dev/null 2>&1
 }
 
-# parent_start WIDTH HEIGHT: a window of another program at the screen's top left, its id
-# (decimal) in PARENT_ID.
+# parent_start [--unmapped] WIDTH HEIGHT: a window of another program at the screen's top
+# left, its id (decimal) in PARENT_ID; --unmapped: mapped only by parent_map.
 parent_start() {
   mkfifo "$TEST_DIR/parent.in"
-  "$PARENT_WINDOW_PROGRAM" "$1" "$2" <"$TEST_DIR/parent.in" >"$TEST_DIR/parent.out" 2>&1 &
+  "$PARENT_WINDOW_PROGRAM" "$@" <"$TEST_DIR/parent.in" >"$TEST_DIR/parent.out" 2>&1 &
   PARENT_PID=$!
   exec 7>"$TEST_DIR/parent.in"
   wait_until 5 test -s "$TEST_DIR/parent.out" || return 1
   PARENT_ID=$(head -n 1 "$TEST_DIR/parent.out")
+}
+
+parent_map() {
+  echo map >&7
 }
 
 parent_destroy() {
@@ -185,7 +189,7 @@ each_monitor_shows_a_logo() {
   take_shot || return 1
   for index in 0 1; do
     crop=$(monitor_crop "$SHOT" "$index") || return 1
-    (($(logo_corners "$crop" "$MONITOR_WIDTH" "$SCREEN_HEIGHT" | wc -l) == 1)) || return 1
+    (($(logo_corners "$crop" "$(monitor_width "$index")" "$(monitor_height "$index")" | wc -l) == 1)) || return 1
   done
 }
 

@@ -15,6 +15,7 @@ check "the daemon answers" daemon_start "$HACK -root --tick 1 --stitches 5"
 timeout 5 xscreensaver-command -activate >/dev/null 2>&1
 check "the daemon started the hack" wait_until 15 hack_running
 check "our background covers the screen" wait_until 15 saver_on_screen
+check "our window fills the daemon's window, inside it" wait_until 10 in_daemon_windows 1
 check "stitches of the bundled designs show" wait_until 20 bundled_stitches_show
 check "the hack keeps running" stays_true 2 hack_running
 check "deactivating ends our process" wait_until 30 deactivated

@@ -8,7 +8,9 @@ XVFB_ACCESS=-ac
 SCREEN_WIDTH=3840
 SCREEN_HEIGHT=1080
 harness_start
-check "the screen is split into two monitors" display_split_monitors 2 || harness_finish
+# Monitors of one size: the same seed would then draw the same picture on both, which the
+# check of different pictures needs to see; our window takes its size from the daemon's.
+check "the screen is split into two monitors" display_split_monitors 1920x1080 1920x1080 || harness_finish
 
 source "$X11_TESTS_DIR/daemon.sh"
 
@@ -29,6 +31,7 @@ check "the daemon answers" daemon_start "$HACK -root --tick 1 --stitches 5 --hol
 timeout 5 xscreensaver-command -activate >/dev/null 2>&1
 check "the daemon started two hacks" wait_until 15 eval '(($(hacks_running) == 2))'
 check "our background covers the screen" wait_until 15 saver_on_screen
+check "each hack's window fills its daemon window, inside it" wait_until 10 in_daemon_windows 2
 check "each monitor shows the logo in one of its own corners" wait_until 15 each_monitor_shows_a_logo
 check "each monitor shows stitches" wait_until 20 each_monitor_shows_stitches
 check "the two monitors show different pictures" monitors_differ "$SHOT"

@@ -59,6 +59,32 @@ TEST(PrintableNameTest, EscapesControlCharactersAndKeepsEverythingElse) {
   }
 }
 
+// Each edge of the escaped ranges, from both sides: C0 ends at U+001F, DEL is
+// U+007F alone, C1 is U+0080..U+009F (C2 80..C2 9F); lone bytes of 0x80 and
+// up are not characters of their own and stay as they are.
+TEST(PrintableNameTest, EscapesExactlyTheControlRanges) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1f", "\\x1f"},
+      {" ", " "},
+      {"~", "~"},
+      {"\x7f", "\\x7f"},
+      {"\xc2\x7f", "\xc2\\x7f"},  // not a C1 control: the lead byte stays, DEL is escaped
+      {"\xc2\x80", "\\xc2\\x80"},
+      {"\xc2\x9f", "\\xc2\\x9f"},
+      {"\xc2\xa0", "\xc2\xa0"},
+      {"\xc2\xbf", "\xc2\xbf"},
+      {"\xc3\x80", "\xc3\x80"},  // U+00C0: the second byte alone is no control
+      {"\x80", "\x80"},
+      {"\x9f", "\x9f"},
+      {"\xa0", "\xa0"},
+      {"\xc2", "\xc2"},
+  };
+  for (const auto& [name, shown] : cases) {
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(PrintableName(name), shown);
+  }
+}
+
 TEST(PrintableNameTest, EveryNameReadsBackAsItselfOnOneLine) {
   const std::string names[] = {
       "a\\nb", "a\nb", "a\\\nb", "\\\\n", "\\\\\n", "\\x41", "\x1b" "A", "\\\x1b", "\\", "\\\\", "\\\\\\",

@@ -3,7 +3,7 @@
 
 XVFB_PID=
 WINDOW_MANAGER_PID=
-MONITOR_WIDTH=   # set by display_split_monitors
+MONITOR_SIZES=()   # WxH of each monitor, set by display_split_monitors
 
 display_start() {
   local number_file="$TEST_DIR/display-number"
@@ -21,28 +21,50 @@ display_start() {
   export DISPLAY
 }
 
-# display_split_monitors COUNT: splits the screen side by side into COUNT RandR monitors of
-# MONITOR_WIDTH x SCREEN_HEIGHT each, at about 96 DPI, the first one the primary; fails
-# unless the server then lists COUNT monitors. Xvfb's -noreset keeps them: without it the
-# server resets when xrandr leaves. Wine sees them only through Xinerama
+# display_split_monitors WIDTHxHEIGHT...: splits the screen into RandR monitors of those sizes,
+# side by side from the left with their tops at 0, at about 96 DPI, the first one the primary
+# (sizes in MONITOR_SIZES); fails unless the server then lists them all. Monitors of different
+# sizes show a window that takes another monitor's size. Xvfb's -noreset keeps them: without
+# it the server resets when xrandr leaves. Wine sees them only through Xinerama
 # (wine_reads_monitors_through_xinerama).
 display_split_monitors() {
-  local count=$1 index output
-  MONITOR_WIDTH=$((SCREEN_WIDTH / count))
-  for ((index = 0; index < count; index++)); do
+  local index=0 left=0 size width height output
+  MONITOR_SIZES=("$@")
+  for size in "$@"; do
+    width=${size%x*} height=${size#*x}
     output=none
     ((index == 0)) && output=screen
     timeout 10 xrandr --setmonitor "M$((index + 1))" \
-      "$MONITOR_WIDTH/$((MONITOR_WIDTH * 254 / 960))x$SCREEN_HEIGHT/$((SCREEN_HEIGHT * 254 / 960))+$((index * MONITOR_WIDTH))+0" \
+      "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+$left+0" \
       "$output" >>"$TEST_DIR/xrandr.log" 2>&1 || return 1
+    left=$((left + width))
+    index=$((index + 1))
   done
   timeout 10 xrandr --listmonitors >>"$TEST_DIR/xrandr.log" 2>&1 || return 1
-  grep -qx "Monitors: $count" "$TEST_DIR/xrandr.log"
+  grep -qx "Monitors: $#" "$TEST_DIR/xrandr.log"
 }
 
-# monitor_left INDEX: the left edge of monitor INDEX (0 the primary) in screen coordinates.
+# monitor_width INDEX, monitor_height INDEX: the size of monitor INDEX (0 the primary); the
+# screen's without display_split_monitors.
+monitor_width() {
+  local size=${MONITOR_SIZES[$1]:-${SCREEN_WIDTH}x$SCREEN_HEIGHT}
+  echo "${size%x*}"
+}
+monitor_height() {
+  local size=${MONITOR_SIZES[$1]:-${SCREEN_WIDTH}x$SCREEN_HEIGHT}
+  echo "${size#*x}"
+}
+
+# monitor_left INDEX: the left edge of monitor INDEX in screen coordinates.
 monitor_left() {
-  echo $(($1 * ${MONITOR_WIDTH:-$SCREEN_WIDTH}))
+  local index left=0
+  for ((index = 0; index < $1; index++)); do left=$((left + $(monitor_width "$index"))); done
+  echo "$left"
+}
+
+# monitor_geometry INDEX: the monitor's rectangle as xwininfo writes a window's, WxH+X+Y.
+monitor_geometry() {
+  echo "$(monitor_width "$1")x$(monitor_height "$1")+$(monitor_left "$1")+0"
 }
 
 display_stop() {

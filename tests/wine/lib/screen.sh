@@ -53,7 +53,7 @@ icon_kind() {
 # display_split_monitors) shows, as a file of its own; prints its path.
 monitor_crop() {
   local crop="${1%.png}-monitor$2.png"
-  timeout 20 convert "$1" -crop "${MONITOR_WIDTH}x${SCREEN_HEIGHT}+$(monitor_left "$2")+0" +repage "$crop" || return 1
+  timeout 20 convert "$1" -crop "$(monitor_geometry "$2")" +repage "$crop" || return 1
   echo "$crop"
 }
 
