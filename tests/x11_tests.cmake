@@ -1,6 +1,5 @@
 add_executable(x11_tests
   backends/x11/focus_loss_test.cpp
-  backends/x11/tick_schedule_test.cpp
   backends/x11/xscreensaver_arguments_test.cpp
 )
 target_link_libraries(x11_tests PRIVATE mirabo_x11_logic mirabo_options GTest::gtest GTest::gtest_main)

@@ -1,6 +1,6 @@
 // The program's entry on Linux: builds the X services, maps the X screensaver
 // daemon's conventions onto the command line, lets CSaverApp dispatch on it
-// and runs the event loop while a saver window lives.
+// and runs the event loop while a saver window or a box lives.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -160,10 +160,11 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
   };
   mirabo::CSaverApp app(services, shell, givenWindow, unusable);
   if (viewer) {
-    // A file manager that opened a design hears that it could not be shown.
-    if (!app.InitViewer(viewerArguments.width, viewerArguments.height)) return 1;
+    // A file manager that opened a design hears that it could not be shown,
+    // once the box that says why has been closed.
+    const bool started = app.InitViewer(viewerArguments.width, viewerArguments.height);
     windows.Run();
-    return 0;
+    return started ? 0 : 1;
   }
   // Start-up ends quietly without the window it is to fill: say why.
   const std::string noWindow =
@@ -176,8 +177,8 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
     return 1;
   }
   // False: the About box has been shown, a check failed, or no window could
-  // be made; the program never runs without a window.
-  if (!app.InitInstance(arguments)) return 0;
+  // be made. The loop then runs only while a box it showed is open.
+  app.InitInstance(arguments);
   windows.Run();
   return 0;
 }
