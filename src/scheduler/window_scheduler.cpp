@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace mirabo {
 
 void WindowScheduler::AddWindow(NativeWindow& native, Window& window) {
-  m_entries.push_back(Entry{m_nextSerial++, &native, &window});
+  Entry entry;
+  entry.serial = m_nextSerial++;
+  entry.native = &native;
+  entry.window = &window;
+  m_entries.push_back(std::move(entry));
 }
 
 void WindowScheduler::RemoveWindow(NativeWindow& native) {

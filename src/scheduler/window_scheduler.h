@@ -75,9 +75,9 @@ class WindowScheduler {
     uint64_t serial;  // tells a timer set again under its id from the one that was due
   };
   struct Entry {
-    uint64_t serial;  // tells a window made during delivery from one gone at the same address
-    NativeWindow* native;
-    Window* window;
+    uint64_t serial = 0;  // tells a window made during delivery from one gone at the same address
+    NativeWindow* native = nullptr;
+    Window* window = nullptr;
     bool closePosted = false;
     bool erasePending = false;
     bool timersHeld = false;
