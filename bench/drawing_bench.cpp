@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ class NoTrace : public TraceSink {
 
 class NoMessages : public MessageBoxes {
  public:
-  void ShowMessage(const std::string&, MessageIcon) override { std::abort(); }
+  void ShowMessage(const std::string&, MessageIcon, std::function<void()>) override { std::abort(); }
 };
 
 // A full-screen saver window at 1920 x 1080 drawing into an image, with the

@@ -61,8 +61,9 @@ void BM_TickPeriod(benchmark::State& state) {
       return;
     }
     windows.Run();
+    // The quit has been taken: this run ends once the window has gone.
     window.GetNativeWindow()->PostClose();
-    windows.RunUntil([&window] { return !window.HasNativeWindow(); });
+    windows.Run();
 
     const double period = window.Settings().timerPeriod;
     double sum = 0;

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "backends/x11/tick_schedule.h"
+#include "scheduler/tick_schedule.h"
 
 int main(int argc, char** argv) {
   const long periodMs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 30;

@@ -1,7 +1,6 @@
 add_executable(x11_tests
   backends/x11/focus_loss_test.cpp
   backends/x11/monitor_order_test.cpp
-  backends/x11/tick_schedule_test.cpp
 )
 target_link_libraries(x11_tests PRIVATE mirabo_x11_logic mirabo_options GTest::gtest GTest::gtest_main)
 mirabo_quick_test_build(x11_tests)

@@ -29,7 +29,7 @@ std::vector<std::string> MissingDesignFiles(Profile& profile, const std::vector<
 void ShowMissingDesignFiles(const std::vector<std::string>& missing, MessageBoxes& messages) {
   std::string message = kMissingFileHeading;
   for (const std::string& path : missing) message += path + "\n";
-  messages.ShowMessage(message, MessageIcon::kError);
+  messages.ShowMessage(message, MessageIcon::kError, {});
 }
 
 }  // namespace mirabo

@@ -35,7 +35,7 @@ bool StartViewer(const PlatformServices& services, int width, int height) {
   const std::string reasons =
       ReasonsWhenNoneReads(ReadSaverSettings(services.profile, services.defaultDesigns), services.files);
   if (!reasons.empty()) {
-    services.messages.ShowMessage(kNothingToShowHeading + reasons, MessageIcon::kError);
+    services.messages.ShowMessage(kNothingToShowHeading + reasons, MessageIcon::kError, {});
     return false;
   }
   auto* window = new CViewerWnd(services);

@@ -11,9 +11,11 @@ namespace mirabo {
 class AppShell {
  public:
   virtual ~AppShell() = default;
-  // Shows the About box modally.
+  // Shows the About box: modal where the platform's dialogs are (Windows),
+  // else open until the user closes it, served by the program's loop (X11).
   virtual void ShowAboutBox() = 0;
-  // Shows the settings sheet modally; it stores what the user applies.
+  // Shows the settings sheet, as the About box; it stores what the user
+  // applies.
   virtual void ShowSettingsSheet() = 0;
   // True when a file (not a folder) exists at exactly this path; no wildcards.
   virtual bool FileExists(const std::string& path) = 0;

@@ -1,6 +1,7 @@
 // The step that runs on every timer tick: start a design, draw it a few
 // stitches at a time, hold it, pause, clear, and start the next one.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -37,10 +38,10 @@ void CStitchWnd::ShufflePlayList() {
 void CStitchWnd::ShuffleCorners() { ShuffleIndexes(m_nCornerOrder, kCornerCount, kCornerCount, m_services.random); }
 
 void CStitchWnd::OnTimer(int /*id*/) {
-  // A tick from inside the error box's loop would start the next design, fail
+  // A tick while the error box is open would start the next design, fail
   // again and open a box over the box. The skipped design's successor starts
   // on the first tick after the box closes.
-  if (m_bErrorBoxOpen) return;
+  if (*m_pErrorBoxOpen) return;
   const std::unique_ptr<DeviceContext> dc = GetNativeWindow()->GetClientDC();
 
   if (m_nPauseLevel != 0) {
@@ -125,11 +126,14 @@ void CStitchWnd::ReportUnreadableDesign() {
     return;
   }
   const char* heading = m_readStatus == VxfReadStatus::kCannotOpen ? kMissingFileHeading : kNotADesignFileHeading;
-  // The object outlives the box even when the window is destroyed meanwhile:
-  // its deletion waits for the tick's handler to return.
-  m_bErrorBoxOpen = true;
-  m_services.messages.ShowMessage(heading + m_szFileName, MessageIcon::kError);
-  m_bErrorBoxOpen = false;
+  // The box may be closed after the window has gone (the platform's loop
+  // serves it on its own): then the flag has gone too, and nothing is left to
+  // clear.
+  *m_pErrorBoxOpen = true;
+  m_services.messages.ShowMessage(heading + m_szFileName, MessageIcon::kError,
+                                  [open = std::weak_ptr<bool>(m_pErrorBoxOpen)] {
+                                    if (const std::shared_ptr<bool> flag = open.lock()) *flag = false;
+                                  });
 }
 
 }  // namespace mirabo

@@ -201,8 +201,9 @@ class CStitchWnd : public Window {
   void ReportUnreadableDesign();
   COLORREF CurrentPenColor() const;
 
-  // While the error box is open its modal loop goes on delivering ticks.
-  bool m_bErrorBoxOpen = false;
+  // Ticks go on while the error box is open. Shared with the box's closing,
+  // which may come after the window has gone.
+  std::shared_ptr<bool> m_pErrorBoxOpen = std::make_shared<bool>(false);
   // None: the box.
   std::function<void(const std::string& path, VxfReadStatus status)> m_reportUnreadable;
 };

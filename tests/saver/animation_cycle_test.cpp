@@ -72,14 +72,10 @@ class AnimationCycleTest : public testing::Test {
   void TearDown() override { m_platform.windows.DestroyAllWindows(); }
 
   // Creates the saver window on the 1024 x 768 screen: full screen, or a
-  // preview `previewWidth` wide. Boxes are recorded, or shown by `messages`.
-  CStitchWnd& Start(const std::string& ini, int previewWidth = 0, MessageBoxes* messages = nullptr) {
+  // preview `previewWidth` wide.
+  CStitchWnd& Start(const std::string& ini, int previewWidth = 0) {
     m_platform.profile = IniProfile::FromText(ini);
-    PlatformServices services = m_platform.Services(m_opener);
-    m_wnd = std::make_unique<CStitchWnd>(
-        false, messages != nullptr ? PlatformServices{services.profile, services.files, services.screen,
-                                                      services.random, *messages, services.windows}
-                                   : services);
+    m_wnd = std::make_unique<CStitchWnd>(false, m_platform.Services(m_opener));
     const Rect rect = previewWidth > 0 ? Rect{0, 0, previewWidth, previewWidth * 768 / 1024} : Rect{0, 0, 1024, 768};
     EXPECT_TRUE(m_wnd->Create(previewWidth > 0 ? kWindowChild : kWindowPopup, rect, 0));
     return *m_wnd;
@@ -450,76 +446,65 @@ INSTANTIATE_TEST_SUITE_P(
                     SkippedFileCase{"LongPathMissing", std::string(300, 'q'), std::nullopt, kMissingHeading}),
     test::LabelName());
 
-// A modal box as the platforms show it: while it is open, its loop goes on
-// delivering ticks to the window. A box opened while another is open returns
-// at once, so that a fault shows as a count rather than endless nesting.
-class TickingMessageBoxes : public MessageBoxes {
- public:
-  struct Box {
-    std::string text;
-    size_t firstEvent;  // the trace's events while the box was open
-    size_t endEvent;
-  };
-
-  TickingMessageBoxes(HeadlessWindowSystem& windows, const test::TraceRecorder& trace, int ticksWhileOpen)
-      : m_windows(windows), m_trace(trace), m_ticksWhileOpen(ticksWhileOpen) {}
-
-  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override {
-    if (m_open) {
-      overlapping.push_back(text);
-      return;
-    }
-    m_open = true;
-    Box box{text, m_trace.events.size(), 0};
-    m_windows.RunTicks(m_ticksWhileOpen);
-    box.endEvent = m_trace.events.size();
-    boxes.push_back(box);
-    m_open = false;
-  }
-
-  std::vector<Box> boxes;
-  std::vector<std::string> overlapping;  // boxes opened over an open one
-
- private:
-  HeadlessWindowSystem& m_windows;
-  const test::TraceRecorder& m_trace;
-  int m_ticksWhileOpen;
-  bool m_open = false;
-};
-
 class ErrorBoxTest : public AnimationCycleTest, public testing::WithParamInterface<int> {};
 
 // The ticks that arrive while the box is open do nothing: no second box, no
 // design started. The tick after it closes starts the next design. With one
-// design that cannot be read and one that can, and no hold, every outer tick
-// starts a design and each pass of two shows one box.
+// design that cannot be read and one that can, and no hold, every tick that
+// comes with no box open starts a design, and each pass of two shows one box.
 TEST_P(ErrorBoxTest, TicksWhileTheBoxIsOpenStartNothing) {
   constexpr int kTicksWhileOpen = 40;
-  constexpr int kOuterTicks = 6;
-  TickingMessageBoxes boxes(m_platform.windows, m_platform.trace, kTicksWhileOpen);
+  constexpr int kStarts = 6;
+  m_platform.messages.KeepOpen(true);
   m_platform.files.Add("notes.vxf", std::vector<uint8_t>(40, 'x'));
   m_platform.files.Add("dot.vxf", Dot(4));
   m_platform.random.Seed(7);
-  Start("[Config]\nHoldTime=0\n[Display File List]\nFile01=notes.vxf\nFile02=dot.vxf\n", GetParam(), &boxes);
-  Run(kOuterTicks);
-
-  EXPECT_EQ(boxes.overlapping, std::vector<std::string>{});
-  ASSERT_EQ(boxes.boxes.size(), 3u);
+  Start("[Config]\nHoldTime=0\n[Display File List]\nFile01=notes.vxf\nFile02=dot.vxf\n", GetParam());
   const std::vector<TraceEvent>& events = m_platform.trace.events;
-  for (const TickingMessageBoxes::Box& box : boxes.boxes) {
-    SCOPED_TRACE("box from event " + std::to_string(box.firstEvent));
-    EXPECT_EQ(box.text, std::string(kNotADesignHeading) + "notes.vxf");
+
+  int boxes = 0;
+  for (int start = 0; start < kStarts; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    const size_t before = events.size();
+    Run(1);
+    // The first erase may come before the tick.
+    const auto tick = std::find_if(events.begin() + static_cast<std::ptrdiff_t>(before), events.end(),
+                                   [](const TraceEvent& event) { return event.kind == Kind::kTick; });
+    ASSERT_LT(tick + 1, events.end());
+    EXPECT_EQ(tick[1].kind, Kind::kCaption);
+    if (m_platform.messages.OpenCount() == 0) continue;
+    ++boxes;
+    const std::vector<TraceEvent> shown = OfKind({events.begin() + static_cast<std::ptrdiff_t>(before), events.end()},
+                                                 Kind::kError);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, std::string(kNotADesignHeading) + "notes.vxf");
+
+    const size_t opened = events.size();
+    Run(kTicksWhileOpen);
     std::vector<Kind> kinds;
-    for (size_t i = box.firstEvent; i < box.endEvent; ++i) kinds.push_back(events[i].kind);
+    for (size_t i = opened; i < events.size(); ++i) kinds.push_back(events[i].kind);
     EXPECT_EQ(kinds, std::vector<Kind>(kTicksWhileOpen, Kind::kTick));
-    if (box.endEvent == events.size()) continue;  // the run's last tick
-    ASSERT_LT(box.endEvent + 1, events.size());
-    EXPECT_EQ(events[box.endEvent].kind, Kind::kTick);
-    EXPECT_EQ(events[box.endEvent + 1].kind, Kind::kCaption);
+    EXPECT_EQ(m_platform.messages.OpenCount(), 1);
+    m_platform.messages.CloseOldest();
   }
-  EXPECT_EQ(m_platform.trace.OfKind(Kind::kCaption).size(), static_cast<size_t>(kOuterTicks));
-  EXPECT_EQ(m_opener.opened.size(), static_cast<size_t>(kOuterTicks));
+  EXPECT_EQ(boxes, 3);
+  EXPECT_EQ(m_platform.trace.OfKind(Kind::kCaption).size(), static_cast<size_t>(kStarts));
+  EXPECT_EQ(m_opener.opened.size(), static_cast<size_t>(kStarts));
   EXPECT_EQ(m_platform.trace.OfKind(Kind::kLine).size(), 3u);
+}
+
+// The window goes, and its object with it, while its box is open: closing
+// the box afterwards touches neither (the sanitizer build sees a use).
+TEST_P(ErrorBoxTest, ABoxClosedAfterItsWindowHasGoneDoesNothing) {
+  m_platform.messages.KeepOpen(true);
+  m_platform.files.Add("notes.vxf", std::vector<uint8_t>(40, 'x'));
+  Start("[Display File List]\nFile01=notes.vxf\n", GetParam());
+  Run(1);
+  ASSERT_EQ(m_platform.messages.OpenCount(), 1);
+  m_platform.windows.DestroyAllWindows();
+  m_wnd.reset();
+  m_platform.messages.CloseOldest();
+  EXPECT_EQ(m_platform.messages.OpenCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ErrorBoxTest, testing::Values(0, 200),

@@ -6,7 +6,8 @@
 # shows the stitches with the logo and the caption at its own size, and a resize lays them
 # out anew. Moving the mouse, clicking and typing keep it; q, Escape and the window
 # manager's close end it. Designs that cannot be read are left out; with none left the
-# program says so and ends with status 1.
+# program says so and ends with status 1. A design that can no longer be read when it comes
+# round shows a box beside the window, which ticks on, and after OK the designs go on.
 source "$(dirname "$0")/harness.sh"
 # A screen larger than the window, so that the window's size, not the screen's, must be
 # what the picture is laid out for.
@@ -126,6 +127,40 @@ timeout 5 xdotool windowsize "$VIEWER_ID" 1000 600
 check "the window is 1000x600" wait_until 5 test "$(client_size)" = 1000x600
 check "the logo and the caption are laid out for 1000x600" wait_until 5 lays_out_for 1000 600
 check "the stitches show again" wait_until 5 shows_stitches
+timeout 5 wmctrl -i -c "$VIEWER_ID"
+check "the window manager's close ends it with status 0" saver_wait_exit 15
+
+# viewer_boxes: the ids of the boxes on the screen, one a line: the mapped windows titled
+# MiraboKun but the viewer.
+viewer_boxes() {
+  timeout 5 xdotool search --onlyvisible --name '^MiraboKun$' 2>/dev/null | grep -vx "$VIEWER_ID"
+}
+
+one_viewer_box() {
+  (($(viewer_boxes | wc -l) == 1))
+}
+
+no_viewer_box() {
+  (($(viewer_boxes | wc -l) == 0))
+}
+
+begin_case "a design that can no longer be read: one box while the viewer ticks on, the design again after OK"
+changing="$TEST_DIR/designs/changing.vxf"
+cp "$ROSETTE" "$changing"
+saver_start --window "$changing"
+check "the window appears" wait_until 10 viewer_window
+check "the stitches show" wait_until 10 shows_stitches
+# A resize starts the design again, which reads its file anew.
+printf 'not a design' >"$changing"
+timeout 5 xdotool windowsize "$VIEWER_ID" 1000 600
+check "the box shows" wait_until 10 one_viewer_box
+check "it stays the only one while a hundred ticks come" stays_true 1 one_viewer_box
+check "the viewer goes on" saver_running
+cp "$ROSETTE" "$changing"
+timeout 5 xdotool windowactivate --sync "$(viewer_boxes)" key Return >/dev/null 2>&1
+check "OK closes it" wait_until 5 no_viewer_box
+check "the next tick starts the design again" wait_until 10 shows_stitches
+check "no box follows" no_viewer_box
 timeout 5 wmctrl -i -c "$VIEWER_ID"
 check "the window manager's close ends it with status 0" saver_wait_exit 15
 

@@ -16,25 +16,20 @@ class HeadlessWindowSystem::Native : public NativeWindow {
     TraceEvent event;
     event.kind = TraceEvent::Kind::kClear;
     m_system.m_sink.Record(event);
-    m_needsErase = true;
+    m_system.m_scheduler.InvalidateAndErase(*this);
   }
-  // Ticks come from RunTicks, one per call whatever the period: any period
-  // runs the timer, as on Windows and X, where one under 10 ms is 10 ms.
-  bool SetTimer(int /*id*/, int /*periodMs*/) override {
-    m_timerRunning = true;
+  bool SetTimer(int id, int periodMs) override {
+    m_system.m_scheduler.SetTimer(*this, id, periodMs);
     return true;
   }
-  void KillTimer(int /*id*/) override { m_timerRunning = false; }
-  void PostClose() override { m_closeRequested = true; }
+  void KillTimer(int id) override { m_system.m_scheduler.KillTimer(*this, id); }
+  void PostClose() override { m_system.m_scheduler.PostClose(*this); }
   void SetTitle(const std::string& title) override { m_title = title; }
 
   HeadlessWindowSystem& m_system;
   Window& m_window;
   Rect m_rect;
   int m_number;  // from 1, in the order of creation
-  bool m_needsErase = true;  // the first paint erases
-  bool m_closeRequested = false;
-  bool m_timerRunning = false;
   std::string m_title;
 };
 
@@ -51,13 +46,17 @@ bool HeadlessWindowSystem::CreateNativeWindow(Window& window, uint32_t /*style*/
   m_surface.Resize(rect.Width(), rect.Height());
   window.AttachNative(&native);
   m_natives.push_back(std::move(created));
+  m_scheduler.AddWindow(native, window);
   if (CallHandler(window, &Window::OnCreate) == -1) {
     window.AttachNative(nullptr);
+    m_scheduler.RemoveWindow(native);
     m_natives.pop_back();
     return false;
   }
   ++m_windowsCreated;
   CallHandler(window, &Window::OnSize, rect.Width(), rect.Height());
+  // The first paint erases, as when a real window is first shown.
+  m_scheduler.InvalidateAndErase(native);
   return true;
 }
 
@@ -66,7 +65,7 @@ std::string HeadlessWindowSystem::Title(int index) const {
 }
 
 bool HeadlessWindowSystem::CloseRequested(int index) const {
-  return m_natives.at(static_cast<size_t>(index))->m_closeRequested;
+  return m_scheduler.IsClosePosted(*m_natives.at(static_cast<size_t>(index)));
 }
 
 void HeadlessWindowSystem::ResizeWindow(int index, int width, int height) {
@@ -77,50 +76,40 @@ void HeadlessWindowSystem::ResizeWindow(int index, int width, int height) {
   CallHandler(native.m_window, &Window::OnSize, width, height);
 }
 
-void HeadlessWindowSystem::Announce(const Native& native) {
+std::chrono::milliseconds HeadlessWindowSystem::Now() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(m_clock.Now().time_since_epoch());
+}
+
+void HeadlessWindowSystem::BeforeHandler(NativeWindow& native) {
   if (m_natives.size() < 2) return;
   TraceEvent event;
   event.kind = TraceEvent::Kind::kWindow;
-  event.values[0] = native.m_number;
+  event.values[0] = static_cast<Native&>(native).m_number;
   m_sink.Record(event);
 }
 
-void HeadlessWindowSystem::Paint(Native& native) {
-  if (!native.m_needsErase) return;
-  native.m_needsErase = false;
-  Announce(native);
-  const std::unique_ptr<DeviceContext> dc = m_surface.OpenDC();
-  CallHandler(native.m_window, &Window::OnEraseBkgnd, *dc);
-}
+void HeadlessWindowSystem::CarryOutClose(NativeWindow& native) { Destroy(static_cast<Native&>(native)); }
 
-void HeadlessWindowSystem::PaintIfInvalid() {
-  for (size_t i = 0; i < m_natives.size(); ++i) Paint(*m_natives[i]);
+void HeadlessWindowSystem::PaintIfInvalid() { m_scheduler.DeliverErases(); }
+
+void HeadlessWindowSystem::DeliverClosesAndErases() {
+  m_scheduler.DeliverCloses();
+  m_scheduler.DeliverErases();
 }
 
 void HeadlessWindowSystem::RunTicks(int ticks, const std::function<void(int)>& afterTick) {
-  const auto ticking = [this] {
-    return std::any_of(m_natives.begin(), m_natives.end(), [](const auto& native) { return native->m_timerRunning; });
-  };
-  for (int i = 0; i < ticks && ticking(); ++i) {
-    PaintIfInvalid();
+  for (int i = 0; i < ticks && m_scheduler.NextDeadline(); ++i) {
+    DeliverClosesAndErases();
+    const std::optional<SchedulerClock::TimePoint> deadline = m_scheduler.NextDeadline();
+    if (!deadline) break;
+    m_clock.AdvanceTo(*deadline);
     TraceEvent event;
     event.kind = TraceEvent::Kind::kTick;
     event.values[0] = ++m_ticksRun;
     m_sink.Record(event);
-    // By index: a handler may make or end windows.
-    for (size_t w = 0; w < m_natives.size(); ++w) {
-      Native& native = *m_natives[w];
-      if (!native.m_timerRunning) continue;
-      Announce(native);
-      CallHandler(native.m_window, &Window::OnTimer, 1);
-    }
-    std::vector<Native*> closing;
-    for (const auto& native : m_natives) {
-      if (native->m_closeRequested) closing.push_back(native.get());
-    }
-    for (Native* native : closing) Destroy(*native);
+    m_scheduler.DeliverDueTimers();
+    DeliverClosesAndErases();
     if (m_natives.empty()) break;
-    PaintIfInvalid();
     if (afterTick) afterTick(m_ticksRun);
   }
 }
@@ -128,6 +117,7 @@ void HeadlessWindowSystem::RunTicks(int ticks, const std::function<void(int)>& a
 void HeadlessWindowSystem::Destroy(Native& native) {
   Window& window = native.m_window;
   CallHandler(window, &Window::OnDestroy);
+  m_scheduler.RemoveWindow(native);
   std::erase_if(m_natives, [&native](const auto& entry) { return entry.get() == &native; });
   FinishNativeDestruction(window);
 }

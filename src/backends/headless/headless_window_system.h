@@ -2,18 +2,20 @@
 // benchmarks, the fuzzers and `vxf trace` and `vxf render`.
 //
 // Implements:
-// - window system (HeadlessWindowSystem, here): creation and the first size at once, then the ticks
-//   the caller asks for (RunTicks); erasing before the next tick; PostClose destroys after the tick
+// - window system (HeadlessWindowSystem, here): creation and the first size at once; then the scheduler
+//   (scheduler/window_scheduler.h) on a clock of its own that moves only as the caller asks for ticks
+//   (RunTicks): each tick is the next wake-up of the timers, every timer with its own id and period
 // - device context: the recording context (recording_dc.h) draws nothing and records lines, fills, text
 //   and the logo's copies as trace events; or the cairo backend's context on an image (raster_surface.h)
-// - message boxes (recording_message_boxes.h): return at once, each recorded as an error event
+// - message boxes (recording_message_boxes.h): each recorded as an error event and closed at once, or
+//   kept open until the caller closes it
 // - files (memory_input_file.h): contents held in memory by path
 // - screen (fixed_screen.h): monitors of given sizes, side by side from the origin
 //
 // Does not implement / does differently from a real platform:
 // - no input, activation or display change: only the creation, size, timer, erase and destruction
 //   handlers run
-// - one timer a window: any id starts or stops it, it ticks as id 1, and its period is ignored
+// - no time passes but the ticks': between two ticks the clock stands still
 // - every window draws into the one surface, sized for the window made or resized last
 // - styles and the parent are ignored; the main window, the cursor and PostQuit do nothing
 // - the recording context measures text by estimate (17/32 of the font's height a character)
@@ -21,6 +23,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +32,8 @@
 #include "backends/headless/trace_event.h"
 #include "platform/screen_metrics.h"
 #include "platform/window.h"
+#include "scheduler/scheduler_clock.h"
+#include "scheduler/window_scheduler.h"
 
 namespace mirabo {
 
@@ -43,19 +48,23 @@ class ClientSurface {
 // Runs windows from a tick count (see the top of this file). A window's screen
 // is found among the monitors of `screen` from its rectangle (ScreenOfArea; a
 // child's rectangle is taken as given). While there are several windows, each
-// one's handlers are announced in the trace (a window event) before they run.
-class HeadlessWindowSystem : public WindowSystem {
+// one's erase and timer handlers are announced in the trace (a window event)
+// before they run.
+class HeadlessWindowSystem : public WindowSystem, private SchedulerHost {
  public:
   HeadlessWindowSystem(ClientSurface& surface, TraceSink& sink, ScreenMetrics& screen);
   ~HeadlessWindowSystem() override;
 
   bool CreateNativeWindow(Window& window, uint32_t style, const Rect& rect, uintptr_t parent) override;
 
-  // Delivers `ticks` timer ticks (numbered on from earlier runs) while a
-  // window lives and has a timer, to each window in the order of creation;
-  // `afterTick` runs after each tick's erasing. A close request destroys its
-  // window after the tick.
+  // Runs `ticks` ticks (numbered on from earlier runs) while a window has a
+  // timer. Each carries out the closes and erases that wait, moves the clock
+  // to the next deadline, and delivers the timers due then, in the order of
+  // the windows' creation; the closes and erases those handlers asked for
+  // follow, then `afterTick`.
   void RunTicks(int ticks, const std::function<void(int tick)>& afterTick = {});
+  // The time of the clock, from 0 at the start; it moves only with the ticks.
+  std::chrono::milliseconds Now() const;
   // Erases the windows that wait for it, as a paint would.
   void PaintIfInvalid();
   // Destroys every window: their last messages, then PostNcDestroy.
@@ -72,13 +81,16 @@ class HeadlessWindowSystem : public WindowSystem {
  private:
   class Native;
 
-  void Announce(const Native& native);
-  void Paint(Native& native);
+  void CarryOutClose(NativeWindow& native) override;
+  void BeforeHandler(NativeWindow& native) override;
+  void DeliverClosesAndErases();
   void Destroy(Native& native);
 
   ClientSurface& m_surface;
   TraceSink& m_sink;
   ScreenMetrics& m_screen;
+  ManualClock m_clock;
+  WindowScheduler m_scheduler{m_clock, *this};
   std::vector<std::unique_ptr<Native>> m_natives;
   int m_windowsCreated = 0;
   int m_ticksRun = 0;

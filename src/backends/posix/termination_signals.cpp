@@ -22,8 +22,8 @@ void NoteSignal(int signal) {
   const int savedErrno = errno;
   if (g_firstSignal == 0) g_firstSignal = signal;
   const char byte = 1;
-  // Never read: the pipe stays readable, so that every loop, nested or
-  // not, ends. A full pipe already says so.
+  // Never read: the pipe stays readable, so that the loop sees it at every
+  // wait. A full pipe already says so.
   [[maybe_unused]] const ssize_t written = write(g_writeEnd, &byte, 1);
   errno = savedErrno;
 }

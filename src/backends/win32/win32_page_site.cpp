@@ -19,7 +19,7 @@ void Win32PageSite::SetModified(bool modified) {
 
 void Win32PageSite::ShowMessage(const std::string& text, MessageIcon icon) {
   // Owned by the active window, which is the sheet while it is in use.
-  m_messages.ShowMessage(text, icon);
+  m_messages.ShowMessage(text, icon, {});
 }
 
 void Win32PageSite::ShowCaptionedMessage(const std::string& text, const std::string& caption) {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "backends/cairo/cairo_handles.h"
@@ -80,7 +82,6 @@ class MessageBoxWindow : public X11EventTarget {
   }
 
   ~MessageBoxWindow() override {
-    m_windows.RemoveEventTarget(m_id);
     cairo_surface_finish(m_surface.get());
     XDestroyWindow(m_display, m_id);
     XFlush(m_display);
@@ -88,9 +89,9 @@ class MessageBoxWindow : public X11EventTarget {
   MessageBoxWindow(const MessageBoxWindow&) = delete;
   MessageBoxWindow& operator=(const MessageBoxWindow&) = delete;
 
-  bool IsClosed() const { return m_closed; }
+  ::Window Id() const { return m_id; }
 
-  void HandleEvent(const XEvent& event) override {
+  bool HandleEvent(const XEvent& event) override {
     switch (event.type) {
       case Expose:
         if (event.xexpose.count == 0) Draw();
@@ -112,6 +113,7 @@ class MessageBoxWindow : public X11EventTarget {
       default:
         break;
     }
+    return !m_closed;
   }
 
  private:
@@ -175,7 +177,6 @@ class MessageBoxWindow : public X11EventTarget {
     XWindowAttributes created{};
     XGetWindowAttributes(m_display, m_id, &created);
     m_surface.reset(cairo_xlib_surface_create(m_display, m_id, created.visual, m_width, m_height));
-    m_windows.AddEventTarget(m_id, *this);
     XMapRaised(m_display, m_id);
     XFlush(m_display);
   }
@@ -250,9 +251,10 @@ class MessageBoxWindow : public X11EventTarget {
 }  // namespace
 
 void ShowX11MessageBox(X11WindowSystem& windows, const std::string& title, const std::string& text,
-                       MessageIcon icon) {
-  MessageBoxWindow box(windows, title, text, icon);
-  windows.RunUntil([&box] { return box.IsClosed(); });
+                       MessageIcon icon, std::function<void()> closed) {
+  auto box = std::make_unique<MessageBoxWindow>(windows, title, text, icon);
+  const ::Window id = box->Id();
+  windows.AddEventTarget(id, std::move(box), std::move(closed));
 }
 
 }  // namespace mirabo

@@ -10,12 +10,12 @@
 #include <ctime>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "backends/cairo/cairo_dc.h"
 #include "backends/cairo/cairo_handles.h"
 #include "backends/x11/focus_loss.h"
-#include "backends/x11/tick_schedule.h"
 #include "backends/x11/x11_top_level.h"
 #include "backends/x11/x11_pixel_target.h"
 #include "backends/x11/x11_window_id.h"
@@ -72,16 +72,13 @@ class X11WindowSystem::Native : public NativeWindow {
     XTranslateCoordinates(m_system.m_display, m_id, m_system.m_connection.Root(), 0, 0, &x, &y, &child);
     return ScreenOfArea(m_system.m_connection.GetMonitors(), Rect{x, y, x + m_width, y + m_height});
   }
-  void InvalidateAndErase() override { m_erasePending = true; }
+  void InvalidateAndErase() override { m_system.m_scheduler.InvalidateAndErase(*this); }
   bool SetTimer(int id, int periodMs) override {
-    KillTimer(id);
-    m_timers.push_back({id, m_system.ScheduleFor(std::chrono::milliseconds(periodMs))});
+    m_system.m_scheduler.SetTimer(*this, id, periodMs);
     return true;
   }
-  void KillTimer(int id) override {
-    std::erase_if(m_timers, [id](const Timer& timer) { return timer.id == id; });
-  }
-  void PostClose() override { m_closePending = true; }
+  void KillTimer(int id) override { m_system.m_scheduler.KillTimer(*this, id); }
+  void PostClose() override { m_system.m_scheduler.PostClose(*this); }
   void HideCursor() override {
     if (m_cursorHidden) return;
     XDefineCursor(m_system.m_display, m_id, m_system.m_connection.InvisibleCursor());
@@ -99,11 +96,6 @@ class X11WindowSystem::Native : public NativeWindow {
   // the window once it is finished.
   void FinishSurface() { cairo_surface_finish(m_surface.get()); }
 
-  struct Timer {
-    int id;
-    TickSchedule schedule;
-  };
-
   X11WindowSystem& m_system;
   Window& m_window;
   ::Window m_id;
@@ -113,34 +105,14 @@ class X11WindowSystem::Native : public NativeWindow {
   const Visual* m_visual;  // Xlib's, alive as long as the connection
   SurfaceHandle m_surface;
   GC m_gc;
-  std::vector<Timer> m_timers;
-  bool m_erasePending = false;
-  bool m_closePending = false;
   bool m_cursorHidden = false;
   bool m_mapped = false;
-  // Timers wait for the first exposure: what a tick draws before the window
-  // can be seen is lost, and the erase that comes with the exposure would
-  // wipe the logo of a design already begun (the daemon may map its window
-  // after our first ticks).
-  bool m_exposed = false;
 };
 
 X11WindowSystem::X11WindowSystem(X11Connection& connection)
     : m_connection(connection), m_display(connection.display()) {
   int errorBase = 0;
   if (!XRRQueryExtension(m_display, &m_randrEventBase, &errorBase)) m_randrEventBase = -1;
-}
-
-// Timers of the same period tick in the same phase: windows side by side
-// are then served by one wake-up and one flush.
-TickSchedule X11WindowSystem::ScheduleFor(std::chrono::milliseconds period) const {
-  const TickSchedule fresh(TickSchedule::Clock::now(), period);
-  for (const auto& [id, native] : m_natives) {
-    for (const Native::Timer& timer : native->m_timers) {
-      if (timer.schedule.Period() == fresh.Period()) return timer.schedule;
-    }
-  }
-  return fresh;
 }
 
 X11WindowSystem::~X11WindowSystem() {
@@ -159,8 +131,10 @@ bool X11WindowSystem::IsOurWindow(::Window window) const {
   return m_natives.count(window) == 1 || m_targets.count(window) == 1;
 }
 
-void X11WindowSystem::AddEventTarget(::Window window, X11EventTarget& target) { m_targets[window] = &target; }
-void X11WindowSystem::RemoveEventTarget(::Window window) { m_targets.erase(window); }
+void X11WindowSystem::AddEventTarget(::Window window, std::unique_ptr<X11EventTarget> target,
+                                     std::function<void()> done) {
+  m_targets[window] = Target{std::move(target), std::move(done)};
+}
 
 void X11WindowSystem::SetMainWindow(Window* window) { m_mainWindow = window; }
 
@@ -198,10 +172,17 @@ bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const R
   Native& ref = *native;
   m_natives[id] = std::move(native);
   window.AttachNative(&ref);
+  m_scheduler.AddWindow(ref, window);
+  // Timers wait for the first exposure: what a tick draws before the window
+  // can be seen is lost, and the erase that comes with the exposure would
+  // wipe the logo of a design already begun (the daemon may map its window
+  // after our first ticks).
+  m_scheduler.HoldTimers(ref, true);
   if (CallHandler(window, &Window::OnCreate) == -1) {
     // The object stays the caller's, as when Windows fails a creation.
     window.AttachNative(nullptr);
     ref.FinishSurface();
+    m_scheduler.RemoveWindow(ref);
     m_natives.erase(id);
     XDestroyWindow(m_display, id);
     return false;
@@ -225,16 +206,18 @@ bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const R
 }
 
 void X11WindowSystem::Run() {
-  RunUntil([this] { return m_quit; });
+  while (!Finished()) Step();
+  m_quit = false;
 }
 
-void X11WindowSystem::RunUntil(const std::function<bool()>& done) {
-  while (!done() && !m_stopped) Step(done);
+// A box keeps the program running, also once its saver window has gone.
+bool X11WindowSystem::Finished() const {
+  return m_stopped || (m_targets.empty() && (m_quit || m_natives.empty()));
 }
 
-// One round of the loop, in the order Windows gives its messages: input and
-// posted requests, then erasing (painting), then timers; then sleep.
-void X11WindowSystem::Step(const std::function<bool()>& done) {
+// One round of the loop, in the order Windows gives its messages: input, then
+// what the scheduler holds (posted closes, erasing, due timers); then sleep.
+void X11WindowSystem::Step() {
   // The socket is read only when poll() said it holds data: a tick that woke
   // up on its deadline costs no read.
   while (XEventsQueued(m_display, m_socketReadable ? QueuedAfterReading : QueuedAlready) > 0) {
@@ -243,59 +226,13 @@ void X11WindowSystem::Step(const std::function<bool()>& done) {
     Dispatch(event);
   }
   m_socketReadable = false;
-  if (done()) return;
-  RunPostedCloses();
-  RunErases();
-  RunDueTimers();
-  if (done()) return;
+  if (Finished()) return;
+  m_scheduler.DeliverPending();
+  if (Finished()) return;
   WaitForWork();
 }
 
-void X11WindowSystem::RunPostedCloses() {
-  std::vector<::Window> closing;
-  for (const auto& [id, native] : m_natives) {
-    if (native->m_closePending) closing.push_back(id);
-  }
-  for (const ::Window id : closing) Destroy(id, false);
-}
-
-void X11WindowSystem::RunErases() {
-  std::vector<::Window> erasing;
-  for (const auto& [id, native] : m_natives) {
-    if (native->m_erasePending) erasing.push_back(id);
-  }
-  for (const ::Window id : erasing) {
-    Native* native = Find(id);
-    if (native == nullptr) continue;
-    native->m_erasePending = false;
-    const std::unique_ptr<DeviceContext> dc = native->GetClientDC();
-    CallHandler(native->m_window, &Window::OnEraseBkgnd, *dc);
-  }
-}
-
-void X11WindowSystem::RunDueTimers() {
-  std::vector<std::pair<::Window, int>> due;
-  const auto now = TickSchedule::Clock::now();
-  for (auto& [id, native] : m_natives) {
-    if (!native->m_exposed) continue;
-    for (Native::Timer& timer : native->m_timers) {
-      if (!timer.schedule.IsDue(now)) continue;
-      timer.schedule.Advance(now);
-      due.emplace_back(id, timer.id);
-    }
-  }
-  for (const auto& [id, dueTimer] : due) {
-    // A handler before may have destroyed the window or killed the timer.
-    const int timerId = dueTimer;  // a plain variable, which a lambda can capture
-    Native* native = Find(id);
-    if (native == nullptr ||
-        std::none_of(native->m_timers.begin(), native->m_timers.end(),
-                     [timerId](const Native::Timer& timer) { return timer.id == timerId; })) {
-      continue;
-    }
-    CallHandler(native->m_window, &Window::OnTimer, timerId);
-  }
-}
+void X11WindowSystem::CarryOutClose(NativeWindow& native) { Destroy(static_cast<Native&>(native).m_id, false); }
 
 void X11WindowSystem::WaitForWork() {
   // Cairo's drawing has been flushed by the context that drew it.
@@ -305,20 +242,9 @@ void X11WindowSystem::WaitForWork() {
     m_socketReadable = true;
     return;
   }
-  for (const auto& [id, native] : m_natives) {
-    if (native->m_closePending || native->m_erasePending) return;
-  }
-
-  std::optional<std::chrono::nanoseconds> wait;
-  const auto now = TickSchedule::Clock::now();
-  for (const auto& [id, native] : m_natives) {
-    if (!native->m_exposed) continue;
-    for (const Native::Timer& timer : native->m_timers) {
-      const auto left = timer.schedule.TimeLeft(now);
-      if (!wait || left < *wait) wait = left;
-    }
-  }
-  // The stop descriptor is not read: it stays readable for the loops around.
+  // Zero while a close or an erase waits: the poll only looks.
+  const std::optional<std::chrono::nanoseconds> wait = m_scheduler.TimeUntilWork();
+  // The stop descriptor is not read: it stays readable once the signal came.
   pollfd watched[2] = {{ConnectionNumber(m_display), POLLIN, 0}, {m_stopDescriptor, POLLIN, 0}};
   timespec timeout{};
   if (wait) {
@@ -336,6 +262,7 @@ void X11WindowSystem::Stop() {
   std::vector<::Window> ids;
   for (const auto& [id, native] : m_natives) ids.push_back(id);
   for (const ::Window id : ids) Destroy(id, false);
+  m_targets.clear();
 }
 
 void X11WindowSystem::Dispatch(const XEvent& event) {
@@ -350,7 +277,11 @@ void X11WindowSystem::Dispatch(const XEvent& event) {
     return;
   }
   if (const auto target = m_targets.find(id); target != m_targets.end()) {
-    target->second->HandleEvent(event);
+    if (target->second.window->HandleEvent(event)) return;
+    // Destroyed before `done` runs, which may open another.
+    const std::function<void()> done = std::move(target->second.done);
+    m_targets.erase(target);
+    if (done) done();
     return;
   }
   // Events of a foreign parent that one of our children fills.
@@ -369,7 +300,10 @@ void X11WindowSystem::DispatchToSaver(Native& native, const XEvent& event) {
   switch (event.type) {
     case Expose:
       // Windows erases the whole client area whatever part was uncovered.
-      if (event.xexpose.count == 0) native.m_erasePending = native.m_exposed = true;
+      if (event.xexpose.count == 0) {
+        m_scheduler.InvalidateAndErase(native);
+        m_scheduler.HoldTimers(native, false);
+      }
       break;
     case ConfigureNotify:
       if (event.xconfigure.window != native.m_id) break;
@@ -492,6 +426,7 @@ void X11WindowSystem::Destroy(::Window id, bool goneAlready) {
   if (native == nullptr) return;
   Window& window = native->m_window;
   CallHandler(window, &Window::OnDestroy);
+  m_scheduler.RemoveWindow(*native);
   native->FinishSurface();
   if (!goneAlready) XDestroyWindow(m_display, id);
   std::erase_if(m_childOfParent, [id](const auto& entry) { return entry.second == id; });

@@ -1,6 +1,6 @@
 // The program's entry on Linux: reads the command line, builds the X
 // services, lets CSaverApp start what the command line asks for and runs the
-// event loop while a saver window lives.
+// event loop while a saver window or a box lives.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -132,11 +132,12 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
     return 1;
   }
   // False: the About box has been shown, a check failed, or no window could
-  // be made; the program never runs without a window. A file manager that
-  // opened a design in the viewer hears that it could not be shown.
-  if (!app.InitInstance(request)) return request.mode == mirabo::SaverMode::kViewer ? 1 : 0;
+  // be made. The loop then runs only while a box it showed is open; a file
+  // manager that opened a design in the viewer hears, once that box has been
+  // closed, that it could not be shown.
+  const bool started = app.InitInstance(request);
   windows.Run();
-  return 0;
+  return !started && request.mode == mirabo::SaverMode::kViewer ? 1 : 0;
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/message_boxes.h"
@@ -11,10 +12,13 @@ namespace mirabo::vxf {
 // stop), trailing line breaks go, control characters in paths are escaped.
 void PrintBoxText(std::string text);
 
-// Message boxes of the engine, printed; the run goes on.
+// Message boxes of the engine, printed and closed at once; the run goes on.
 class StderrMessageBoxes : public MessageBoxes {
  public:
-  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override { PrintBoxText(text); }
+  void ShowMessage(const std::string& text, MessageIcon /*icon*/, std::function<void()> closed) override {
+    PrintBoxText(text);
+    if (closed) closed();
+  }
 };
 
 }  // namespace mirabo::vxf

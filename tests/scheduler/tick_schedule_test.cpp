@@ -1,4 +1,4 @@
-#include "backends/x11/tick_schedule.h"
+#include "scheduler/tick_schedule.h"
 
 #include <gtest/gtest.h>
 
