@@ -26,6 +26,14 @@ monitors_differ() {
   ((differing > 50000))
 }
 
+# monitors_keep_differing: two fresh shots in a row show different pictures. Seeds of their
+# own part the pictures more with every design drawn, so this is waited for; the same seed
+# parts them only while one window clears a few ticks before the other, which no two shots
+# in a row both catch.
+monitors_keep_differing() {
+  take_shot && monitors_differ "$SHOT" && take_shot && monitors_differ "$SHOT"
+}
+
 begin_case "one mirabokun a monitor, each with the full-screen picture of its own monitor"
 check "the daemon answers" daemon_start "$HACK -root --tick 1 --stitches 5 --hold 500"
 timeout 5 xscreensaver-command -activate >/dev/null 2>&1
@@ -34,7 +42,7 @@ check "our background covers the screen" wait_until 15 saver_on_screen
 check "each hack's window fills its daemon window, inside it" wait_until 10 in_daemon_windows 2
 check "each monitor shows the logo in one of its own corners" wait_until 15 each_monitor_shows_a_logo
 check "each monitor shows stitches" wait_until 20 each_monitor_shows_stitches
-check "the two monitors show different pictures" monitors_differ "$SHOT"
+check "the two monitors show different pictures" wait_until 30 monitors_keep_differing
 check "deactivating ends both" wait_until 30 deactivated
 
 # each_monitor_shows_notice: a new shot shows the message about the empty folder on each
