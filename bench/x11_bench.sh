@@ -31,6 +31,10 @@
 #   the saver (an earlier commit's), taking its turns in the same rounds, so
 #   that a change is compared with what it changed on the same machine at the
 #   same time.
+#   Every run of the saver starts at the same fake time (libfaketime, of the
+#   faketime package; the monotonic clock its ticks keep is left alone), so
+#   each draws the same designs at the same places and the runs of two builds
+#   differ by the builds alone. BENCH_SAME_SEED=0 lets each seed itself.
 # Needs the linux preset's build of mirabokun, xlib_floor_client,
 # tick_period_bench and parent_window, xrandr and xwininfo for two monitors,
 # and helix (installed here when run as root).
@@ -71,6 +75,15 @@ case " ${sides[*]} " in
       exit 2
     fi ;;
 esac
+
+# How the saver is started: at the fixed time, where libfaketime is there.
+saver=()
+faketime_library=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1)
+if [[ ${BENCH_SAME_SEED:-1} != 0 && -n $faketime_library ]]; then
+  saver=(env FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime_library" FAKETIME="@2027-01-01 00:00:00")
+elif [[ ${BENCH_SAME_SEED:-1} != 0 ]]; then
+  echo "libfaketime is missing (apt-get install faketime): each run of the saver seeds itself" >&2
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -158,7 +171,7 @@ start_client() {
 # The saver on two monitors, once it has a window on each: with one window its
 # figures would be those of one monitor.
 start_saver_per_monitor() {
-  start_client "$program" /s
+  start_client "${saver[@]}" "$program" /s
   for _ in $(seq 100); do
     [[ $(xwininfo -root -children 2>/dev/null | grep -c '("mirabokun" ') == 2 ]] && return 0
     sleep 0.05
@@ -228,8 +241,8 @@ measure() {
 declare -A results
 run_side() {
   case $1 in
-    before) measure 1 start_client "$before_program" /s ;;
-    ours) measure 1 start_client "$program" /s ;;
+    before) measure 1 start_client "${saver[@]}" "$before_program" /s ;;
+    ours) measure 1 start_client "${saver[@]}" "$program" /s ;;
     helix) measure 1 start_client "$helix" -root ;;
     floor) measure 1 start_client "$floor_client" 30 ;;
     ours2) measure 2 start_saver_per_monitor ;;
