@@ -179,8 +179,11 @@ TEST_P(ViewerRepaintCaseTest, TheNextTickStartsTheDesignThatWasUnderWay) {
   m_platform.windows.RunTicks(1);
   EXPECT_EQ(m_platform.trace.OfKind(TraceEvent::Kind::kCaption).size(), captions + 1) << "a design starts";
   EXPECT_EQ(m_window->Progress().playPos, c.playPosAfterNextStart) << "repainted at " << reached.playPos;
-  if (c.next == NextDesign::kTheSame) EXPECT_EQ(m_window->DesignPath(), before);
-  if (c.next == NextDesign::kAnother) EXPECT_NE(m_window->DesignPath(), before);
+  if (c.next == NextDesign::kTheSame) {
+    EXPECT_EQ(m_window->DesignPath(), before);
+  } else if (c.next == NextDesign::kAnother) {
+    EXPECT_NE(m_window->DesignPath(), before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
