@@ -75,35 +75,33 @@ bool WindowScheduler::IsClosePosted(const NativeWindow& native) const {
   return entry != nullptr && entry->closePosted;
 }
 
-void WindowScheduler::DeliverCloses() {
-  std::vector<uint64_t> closing;
+void WindowScheduler::ServeFlagged(bool Entry::*flag, const std::function<void(Entry&)>& serve) {
+  std::vector<uint64_t> flagged;
   for (const Entry& entry : m_entries) {
-    if (entry.closePosted) closing.push_back(entry.serial);
+    if (entry.*flag) flagged.push_back(entry.serial);
   }
-  for (const uint64_t serial : closing) {
-    // An earlier close may have taken this window along.
+  for (const uint64_t serial : flagged) {
+    // A handler before may have destroyed this window or served it already.
     Entry* entry = FindBySerial(serial);
-    if (entry == nullptr || !entry->closePosted) continue;
-    entry->closePosted = false;
-    m_host.CarryOutClose(*entry->native);
+    if (entry == nullptr || !(entry->*flag)) continue;
+    entry->*flag = false;
+    serve(*entry);
   }
 }
 
+void WindowScheduler::DeliverCloses() {
+  ServeFlagged(&Entry::closePosted, [this](Entry& entry) { m_host.CarryOutClose(*entry.native); });
+}
+
 void WindowScheduler::DeliverErases() {
-  std::vector<uint64_t> erasing;
-  for (const Entry& entry : m_entries) {
-    if (entry.erasePending) erasing.push_back(entry.serial);
-  }
-  for (const uint64_t serial : erasing) {
-    Entry* entry = FindBySerial(serial);
-    if (entry == nullptr || !entry->erasePending) continue;
-    entry->erasePending = false;
-    NativeWindow& native = *entry->native;
-    Window& window = *entry->window;
+  ServeFlagged(&Entry::erasePending, [this](Entry& entry) {
+    // The handler may remove the entry: what it needs is taken first.
+    NativeWindow& native = *entry.native;
+    Window& window = *entry.window;
     m_host.BeforeHandler(native);
     const std::unique_ptr<DeviceContext> dc = native.GetClientDC();
     CallHandler(window, &Window::OnEraseBkgnd, *dc);
-  }
+  });
 }
 
 void WindowScheduler::DeliverDueTimers() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,9 @@ class WindowScheduler {
   Entry* Find(const NativeWindow& native);
   const Entry* Find(const NativeWindow& native) const;
   Entry* FindBySerial(uint64_t serial);
+  // Serves each window whose `flag` is set, once, clearing the flag before
+  // `serve` runs; a window flagged only while it serves waits for the next call.
+  void ServeFlagged(bool Entry::*flag, const std::function<void(Entry&)>& serve);
   TickSchedule ScheduleFor(std::chrono::milliseconds period) const;
 
   SchedulerClock& m_clock;
