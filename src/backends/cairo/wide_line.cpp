@@ -172,16 +172,17 @@ const std::vector<Run>& CachedRuns(int dx, int dy, int width) {
   return cache.emplace(key, rasteriser.Runs(dx, dy, width)).first->second;
 }
 
-// Draws the line when its pen's reach settles its pixels without a stroke:
-// none, all of them, or rows of a pen too wide for cairo. False when cairo
-// must stroke it.
-bool DrawnByReach(PixelTarget& pixels, PenReach reach, const Segment& s, int width, uint32_t pixel) {
-  if (reach == PenReach::kNone) return true;
+// Whether the pen's reach settles the line's pixels without a stroke: none,
+// all of them, or rows of a pen too wide for cairo.
+bool SettledByReach(PenReach reach, int width) { return reach != PenReach::kPart || width > kWidestStrokedPen; }
+
+// Draws a line that SettledByReach says needs no stroke.
+void DrawSettledLine(PixelTarget& pixels, PenReach reach, const Segment& s, int width, uint32_t pixel) {
+  if (reach == PenReach::kNone) return;
   if (reach == PenReach::kAll) {
     pixels.FillRect(0, 0, pixels.Width(), pixels.Height(), pixel);
-    return true;
+    return;
   }
-  if (width <= kWidestStrokedPen) return false;
   for (int y = 0; y < pixels.Height(); ++y) {
     int first = 0;
     int end = 0;
@@ -189,10 +190,7 @@ bool DrawnByReach(PixelTarget& pixels, PenReach reach, const Segment& s, int wid
       pixels.FillRect(first, y, end - first, 1, pixel);
     }
   }
-  return true;
 }
-
-bool SettledByReach(PenReach reach, int width) { return reach != PenReach::kPart || width > kWidestStrokedPen; }
 
 }  // namespace
 
@@ -203,7 +201,7 @@ void DrawWideLine(cairo_surface_t* image, SurfaceExtent extent, int x0, int y0, 
   const PenReach reach = ReachOfPen(segment.x0, segment.y0, segment.x1, segment.y1, width, extent);
   if (SettledByReach(reach, width)) {
     SurfacePixels pixels(image);
-    DrawnByReach(pixels, reach, segment, width, PixelOf(color));
+    DrawSettledLine(pixels, reach, segment, width, PixelOf(color));
     return;
   }
   if (!ClipToBox(segment, -margin, -margin, extent.width + margin, extent.height + margin)) return;
@@ -218,7 +216,10 @@ void DrawWideLineRuns(PixelTarget& pixels, int x0, int y0, int x1, int y1, int w
   const uint32_t pixel = PixelOf(color);
   const PenReach reach = ReachOfPen(segment.x0, segment.y0, segment.x1, segment.y1, width,
                                     SurfaceExtent{pixels.Width(), pixels.Height()});
-  if (DrawnByReach(pixels, reach, segment, width, pixel)) return;
+  if (SettledByReach(reach, width)) {
+    DrawSettledLine(pixels, reach, segment, width, pixel);
+    return;
+  }
   const Segment whole = segment;
   if (!ClipToBox(segment, -margin, -margin, pixels.Width() + margin, pixels.Height() + margin)) return;
 
