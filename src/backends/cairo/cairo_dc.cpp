@@ -57,6 +57,13 @@ bool IsImage(cairo_surface_t* surface) {
   return surface != nullptr && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE;
 }
 
+// How far text that DrawableUtf8 made ready advances in a font, in whole pixels.
+int AdvanceOf(cairo_scaled_font_t* font, const std::string& drawable) {
+  cairo_text_extents_t extents;
+  cairo_scaled_font_text_extents(font, drawable.c_str(), &extents);
+  return static_cast<int>(std::lround(extents.x_advance));
+}
+
 SurfaceExtent ImageExtent(cairo_surface_t* surface) {
   if (!IsImage(surface)) return {};
   return {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
@@ -140,16 +147,14 @@ void CairoDeviceContext::DrawBitmapResource(int resourceId, int x, int y, int wi
 }
 
 int CairoDeviceContext::MeasureTextWidth(const std::string& text, const FontDescription& font) {
-  cairo_text_extents_t extents;
-  cairo_scaled_font_text_extents(CachedScaledFont(font, m_logPixelsY), DrawableUtf8(text).c_str(), &extents);
-  return static_cast<int>(std::lround(extents.x_advance));
+  return AdvanceOf(CachedScaledFont(font, m_logPixelsY), DrawableUtf8(text));
 }
 
 void CairoDeviceContext::DrawTextCell(int x, int y, const std::string& text, const FontDescription& font,
                                       COLORREF cellColor) {
-  const int cellWidth = MeasureTextWidth(text, font);
   cairo_scaled_font_t* scaled = CachedScaledFont(font, m_logPixelsY);
   const std::string drawable = DrawableUtf8(text);
+  const int cellWidth = AdvanceOf(scaled, drawable);
   cairo_font_extents_t fontExtents;
   cairo_scaled_font_extents(scaled, &fontExtents);
   const auto ascent = static_cast<int>(std::lround(fontExtents.ascent));
