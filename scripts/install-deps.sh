@@ -13,6 +13,8 @@ PACKAGES="
   libxml2-utils xscreensaver xrestop dpkg-dev lintian help2man groff-base shared-mime-info xdg-utils libfile-mimeinfo-perl
   wixl msitools faketime zip unzip
   tumbler dbus libglib2.0-bin desktop-file-utils
+  libwayland-dev wayland-protocols libxkbcommon-dev
+  sway swayidle grim wtype wayland-utils xwayland weston
 "
 
 missing=""
