@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # saver is read by the scripts that source this
 # What the display benchmarks share, sourced by x11_bench.sh and
 # wayland_bench.sh: how the saver is started at one fake time, a process's CPU
 # and peak memory, and the medians and ratios of the runs. A benchmark keeps

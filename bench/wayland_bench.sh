@@ -25,7 +25,7 @@
 # Needs the linux preset's build of mirabokun and wayland_floor_client, and
 # sway. sway will not run as root: as root it runs as the user nobody.
 set -u
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 source bench/run_figures.sh
 build=${1:-build/linux}
 seconds=${2:-${BENCH_SECONDS:-15}}
