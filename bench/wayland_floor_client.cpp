@@ -55,7 +55,9 @@ struct Output {
   int scale = 1;
   wl_surface* surface = nullptr;
   zwlr_layer_surface_v1* layer = nullptr;
-  int width = 0, height = 0;  // the buffers' pixels: the configured size times the scale
+  int configuredWidth = 0, configuredHeight = 0;  // 0 until the first configure
+  // The buffers' pixels, the configured size times the scale they were made for.
+  int width = 0, height = 0, bufferScale = 1;
   // At most two, the second made only when the first is still held.
   std::array<Buffer, 2> buffers;
   Buffer* shown = nullptr;  // committed last: it holds the whole picture
@@ -175,7 +177,7 @@ void Show(Output& out, Buffer& buffer, const std::vector<Rect>& drawn) {
 
 // One tick's stitches: a short run of rows that moves on each tick.
 void DrawTick(Client& client, Output& out, unsigned tick) {
-  if (out.width == 0) return;  // not configured yet
+  if (out.configuredWidth == 0) return;
   Buffer* buffer = FreeBuffer(client, out);
   if (buffer == nullptr) return;  // both held: skip the tick, as the saver does
   const int s = out.scale;
@@ -192,24 +194,31 @@ void DrawTick(Client& client, Output& out, unsigned tick) {
   Show(out, *buffer, drawn);
 }
 
+// When the configured size or the output's scale changed, new buffers and the
+// whole picture; a commit in any case, with which an ack takes effect.
+void Fit(Output& out) {
+  const int width = out.configuredWidth * out.scale;
+  const int height = out.configuredHeight * out.scale;
+  if (width != out.width || height != out.height || out.scale != out.bufferScale) {
+    DropBuffers(out);
+    out.width = width;
+    out.height = height;
+    out.bufferScale = out.scale;
+    wl_surface_set_buffer_scale(out.surface, out.scale);
+    Show(out, *FreeBuffer(*out.client, out), {Rect{0, 0, width, height}});  // no buffers left to be held
+    return;
+  }
+  wl_surface_commit(out.surface);
+}
+
 void OnConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t width, uint32_t height) {
-  auto* out = static_cast<Output*>(data);
+  auto& out = *static_cast<Output*>(data);
   zwlr_layer_surface_v1_ack_configure(layer, serial);
   // Anchored to all edges, the surface is as large as its output.
   if (width == 0 || height == 0) Fail("the compositor configured a surface without a size");
-  const int pixelsWide = static_cast<int>(width) * out->scale;
-  const int pixelsHigh = static_cast<int>(height) * out->scale;
-  if (pixelsWide != out->width || pixelsHigh != out->height) {
-    DropBuffers(*out);
-    out->width = pixelsWide;
-    out->height = pixelsHigh;
-    wl_surface_set_buffer_scale(out->surface, out->scale);
-    if (Buffer* buffer = FreeBuffer(*out->client, *out)) {
-      Show(*out, *buffer, {Rect{0, 0, out->width, out->height}});
-      return;
-    }
-  }
-  wl_surface_commit(out->surface);  // the ack takes effect with a commit
+  out.configuredWidth = static_cast<int>(width);
+  out.configuredHeight = static_cast<int>(height);
+  Fit(out);
 }
 
 void OnClosed(void*, zwlr_layer_surface_v1*) { Fail("the compositor closed a surface"); }
@@ -232,7 +241,10 @@ void MakeSurface(Client& client, Output& out) {
 void OnGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*, int32_t) {}
 void OnMode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
 void OnScale(void* data, wl_output*, int32_t factor) { static_cast<Output*>(data)->scale = std::max(factor, 1); }
-void OnDone(void*, wl_output*) {}
+void OnDone(void* data, wl_output*) {
+  auto& out = *static_cast<Output*>(data);
+  if (out.configuredWidth != 0 && out.scale != out.bufferScale) Fit(out);
+}
 // Bound at version 2: the name and the description come from version 4 on.
 const wl_output_listener kOutputListener{.geometry = OnGeometry, .mode = OnMode, .done = OnDone, .scale = OnScale,
                                          .name = nullptr, .description = nullptr};
