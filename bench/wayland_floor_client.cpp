@@ -76,13 +76,13 @@ struct Client {
   std::exit(1);
 }
 
-void Fill(Output& out, Buffer& buffer, const Rect& r, uint32_t colour) {
+void Fill(const Output& out, Buffer& buffer, const Rect& r, uint32_t colour) {
   for (int y = r.y; y < r.y + r.height; ++y) {
     std::fill_n(buffer.pixels + static_cast<size_t>(y) * out.width + r.x, r.width, colour);
   }
 }
 
-void Copy(Output& out, Buffer& to, const Buffer& from, const Rect& r) {
+void Copy(const Output& out, Buffer& to, const Buffer& from, const Rect& r) {
   for (int y = r.y; y < r.y + r.height; ++y) {
     const size_t start = static_cast<size_t>(y) * out.width + r.x;
     std::memcpy(to.pixels + start, from.pixels + start, static_cast<size_t>(r.width) * sizeof(uint32_t));
