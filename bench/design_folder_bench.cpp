@@ -84,4 +84,16 @@ BENCHMARK(BM_ChooseFromLargeFolderWarm)->Unit(benchmark::kMillisecond);
 void BM_ChooseFromLargeFolderCold(benchmark::State& state) { Choose(state, true); }
 BENCHMARK(BM_ChooseFromLargeFolderCold)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The part of the choice that does not depend on how many designs are read.
+void BM_ListLargeFolderWarm(benchmark::State& state) {
+  const std::string folder = LargeFolder();
+  StdFileOpener files;
+  std::vector<std::string> designs;
+  for (auto _ : state) {
+    if (!files.ListDesignFolder(folder, designs) || designs.size() != kFolderSize) std::abort();
+    benchmark::DoNotOptimize(designs.data());
+  }
+}
+BENCHMARK(BM_ListLargeFolderWarm)->Unit(benchmark::kMillisecond);
+
 }  // namespace
