@@ -2,9 +2,13 @@
 #   MiraboKun-<version>-windows-x64.zip  the portable zip: MiraboKun.scr,
 #                                        designs/*.vxf, README.txt, LICENSE.txt
 #                                        (when zip is found)
-#   MiraboKun-<version>-x64.msi          the installer (res/windows/MiraboKun.wxs.in),
-#                                        when wixl and msibuild are found
-# Both are part of ALL and are made from one staging folder (its files copied
+#   MiraboKun-<version>-setup.exe        the setup program a person clicks through
+#                                        (res/windows/MiraboKun.nsi.in), when
+#                                        makensis is found
+#   MiraboKun-<version>-x64.msi          the installer for silent deployment
+#                                        (res/windows/MiraboKun.wxs.in), when
+#                                        wixl and msibuild are found
+# All are part of ALL and are made from one staging folder (its files copied
 # with fixed permissions and times), so that two builds of one commit give the
 # same bytes. The time is SOURCE_DATE_EPOCH's at configure time, or a fixed one.
 
@@ -12,6 +16,7 @@ set(_package_dir ${CMAKE_BINARY_DIR}/windows-packages)
 set(_stage ${_package_dir}/stage)
 set(_zip ${CMAKE_BINARY_DIR}/MiraboKun-${PROJECT_VERSION}-windows-x64.zip)
 set(_msi ${CMAKE_BINARY_DIR}/MiraboKun-${PROJECT_VERSION}-x64.msi)
+set(_setup ${CMAKE_BINARY_DIR}/MiraboKun-${PROJECT_VERSION}-setup.exe)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(_epoch $ENV{SOURCE_DATE_EPOCH})
@@ -65,6 +70,32 @@ if(MIRABO_ZIP)
   add_dependencies(windows_zip windows_package_stage)
 else()
   message(STATUS "No portable zip: zip not found")
+endif()
+
+# makensis takes the files by paths relative to the staging folder (-NOCD);
+# @ONLY, because the script's own ${...} are its defines.
+find_program(MIRABO_MAKENSIS makensis)
+if(MIRABO_MAKENSIS)
+  set(MIRABO_SETUP_FILE ${_setup})
+  set(MIRABO_SETUP_DESIGN_FILES)
+  set(MIRABO_SETUP_DESIGN_DELETES)
+  foreach(_name IN LISTS _design_names)
+    get_filename_component(_file ${_name} NAME)
+    string(APPEND MIRABO_SETUP_DESIGN_FILES "  File \"designs\\${_file}\"\n")
+    string(APPEND MIRABO_SETUP_DESIGN_DELETES "  Delete \"$INSTDIR\\Designs\\${_file}\"\n")
+  endforeach()
+  configure_file(${PROJECT_SOURCE_DIR}/res/windows/MiraboKun.nsi.in ${_package_dir}/MiraboKun.nsi @ONLY)
+  add_custom_command(OUTPUT ${_setup}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${_setup}
+    COMMAND ${MIRABO_MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8 ${_package_dir}/MiraboKun.nsi
+    WORKING_DIRECTORY ${_stage}
+    DEPENDS ${_package_dir}/stage.stamp ${_package_dir}/MiraboKun.nsi
+    COMMENT "Making MiraboKun-${PROJECT_VERSION}-setup.exe"
+    VERBATIM)
+  add_custom_target(windows_setup ALL DEPENDS ${_setup})
+  add_dependencies(windows_setup windows_package_stage)
+else()
+  message(STATUS "No setup program: makensis (package nsis) not found")
 endif()
 
 find_program(MIRABO_WIXL wixl)
