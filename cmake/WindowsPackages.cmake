@@ -39,14 +39,15 @@ endforeach()
 set(_licence ${PROJECT_SOURCE_DIR}/LICENSE)
 set(_readme ${PROJECT_SOURCE_DIR}/res/windows/README.txt)
 set(_icon ${PROJECT_SOURCE_DIR}/res/emblem.ico)
+set(_setup_picture ${PROJECT_SOURCE_DIR}/res/windows/setup-picture.bmp)
 
 add_custom_command(OUTPUT ${_package_dir}/stage.stamp
   COMMAND ${CMAKE_COMMAND} -DSTAGE=${_stage} -DEPOCH=${_epoch}
     -DSCR=$<TARGET_FILE:mirabokun_scr> -DLICENCE=${_licence} -DREADME=${_readme}
-    -DICON=${_icon} "-DDESIGNS=${_designs}"
+    -DICON=${_icon} -DSETUP_PICTURE=${_setup_picture} "-DDESIGNS=${_designs}"
     -P ${PROJECT_SOURCE_DIR}/cmake/StageWindowsPackages.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${_package_dir}/stage.stamp
-  DEPENDS mirabokun_scr ${_designs} ${_licence} ${_readme} ${_icon}
+  DEPENDS mirabokun_scr ${_designs} ${_licence} ${_readme} ${_icon} ${_setup_picture}
     ${PROJECT_SOURCE_DIR}/cmake/StageWindowsPackages.cmake
   COMMENT "Staging the files of the Windows packages"
   VERBATIM)
