@@ -73,6 +73,10 @@ else()
   message(STATUS "No portable zip: zip not found")
 endif()
 
+# Fixed for good: Windows Installer knows the versions of one product by it,
+# and the setup program an installed MSI.
+set(MIRABO_MSI_UPGRADE_CODE 81DEED97-32FF-42AE-8AFD-0ABE61F9B44B)
+
 # makensis takes the files by paths relative to the staging folder (-NOCD);
 # @ONLY, because the script's own ${...} are its defines.
 find_program(MIRABO_MAKENSIS makensis)
@@ -107,8 +111,6 @@ if(NOT MIRABO_WIXL OR NOT MIRABO_MSIBUILD)
   return()
 endif()
 
-# Fixed for good: Windows Installer knows the versions of one product by it.
-set(MIRABO_MSI_UPGRADE_CODE 81DEED97-32FF-42AE-8AFD-0ABE61F9B44B)
 # The product and package codes are name-based UUIDs of the version, not random
 # ones: each version is a product of its own (a major upgrade), and two builds
 # of one version give the same package.

@@ -6,10 +6,11 @@
 # installs what the MSI installs, where the MSI does, with an uninstall entry whose command
 # removes all of it, and another saver chosen since stays the screensaver. "/S" installs
 # quietly and leaves the screensaver alone unless "/SETASSAVER=1"; the quiet uninstall
-# leaves nothing of the package and keeps the user's settings.
+# leaves nothing of the package and keeps the user's settings. The setup program and the MSI
+# each refuse to install while the other is installed.
 #
-# The program comes from $MIRABO_WINE_PACKAGES (default build/windows), where the windows
-# preset makes it when makensis is installed.
+# The programs come from $MIRABO_WINE_PACKAGES (default build/windows), where the windows
+# preset makes them when makensis and wixl are installed.
 source "$(dirname "$0")/harness.sh"
 harness_start
 
@@ -44,6 +45,8 @@ cp "$PACKAGES_DIR/MiraboKun-$VERSION-setup.exe" "$SETUP" || {
   fail "no setup program for version $VERSION in $PACKAGES_DIR"
   harness_finish
 }
+MSI="$TEST_DIR/MiraboKun-$VERSION-x64.msi"
+cp "$PACKAGES_DIR/MiraboKun-$VERSION-x64.msi" "$MSI" || fail "no MSI for version $VERSION in $PACKAGES_DIR"
 SAVER_BUILT=$MIRABO_SCR
 # The program under test is the setup program from here on.
 MIRABO_SCR=$SETUP
@@ -132,6 +135,23 @@ nothing_left() {
   check "the Harrowby folder is removed" test ! -e "$VENDOR_DIR"
   check "the shortcut is removed (left: $(shortcuts))" test -z "$(shortcuts)"
   check "the uninstall entry is removed" no_uninstall_entry
+}
+
+# msiexec ARGS...: quiet and bounded; its status.
+msiexec() {
+  wine_command "$TEST_DIR/msiexec.log" 120 msiexec "$@" /qn
+}
+
+msiexec_refuses() {
+  ! msiexec "$@"
+}
+
+# msi_entries: how many uninstall entries of the MSI's, named MiraboKun, there are.
+msi_entries() {
+  local output="$TEST_DIR/uninstall-entries.txt"
+  : >"$output"
+  wine_command "$output" 30 reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s
+  tr -d '\r' <"$output" | awk '/^HKEY_/ { msi = ($0 ~ /\{[-0-9A-F]+\}$/) } msi && $1 == "DisplayName" && $3 == "MiraboKun"' | wc -l
 }
 
 # setup_records [window]: the window_texts records of the setup window's controls read
@@ -261,4 +281,22 @@ check "SCRNSAVE.EXE is removed" no_current_saver
 check "the user's settings stay" test "$(registry_query "$MIRABO_KEY\\Config" PenSize)" == 0x2
 check "the user's design list stays" \
   test "$(registry_query "$MIRABO_KEY\\Display File List" File01)" == 'C:\designs\mine.vxf'
+
+begin_case "the MSI refuses to install over the setup program"
+check "/S ends with status 0" wine_command "$TEST_DIR/setup.log" 120 "$SETUP" /S
+check "msiexec /i is refused" msiexec_refuses /i "$(wine_path "$MSI")"
+check "no entry of the MSI's is made (found: $(msi_entries))" test "$(msi_entries)" -eq 0
+check_installed
+uninstall_quietly
+nothing_left
+
+begin_case "the setup program refuses to install over the MSI"
+check "msiexec /i ends with status 0" msiexec /i "$(wine_path "$MSI")"
+wine_command "$TEST_DIR/setup.log" 120 "$SETUP" /S
+status=$?
+check "/S ends with status 2 (it ended with $status)" test "$status" -eq 2
+check "no entry of the setup program's is made" no_uninstall_entry
+check "the MSI's entry stays (found: $(msi_entries))" test "$(msi_entries)" -eq 1
+check "msiexec /x ends with status 0" msiexec /x "$(wine_path "$MSI")"
+check "the saver is removed" test ! -e "$INSTALLED_SCR"
 harness_finish
