@@ -22,8 +22,9 @@
 #   the saver, taking its turns in the same rounds.
 #   Every run of the saver starts at the same fake time where libfaketime is
 #   there; BENCH_SAME_SEED=0 lets each seed itself.
-# Needs the linux preset's build of mirabokun and wayland_floor_client, and
-# sway. sway will not run as root: as root it runs as the user nobody.
+# Needs the linux preset's build of mirabokun and wayland_floor_client, sway,
+# and root: sway is started the tests' way (tests/wayland/harness.sh), as the
+# user nobody.
 set -u
 cd "$(dirname "$0")/.." || exit 2
 source bench/run_figures.sh
@@ -38,6 +39,7 @@ program="$build/mirabokun"
 floor_client="$build/bench/wayland_floor_client"
 
 command -v sway >/dev/null || { echo "sway is missing (apt-get install sway)" >&2; exit 2; }
+[[ $(id -u) -eq 0 ]] || { echo "run as root: sway is started as the user nobody" >&2; exit 2; }
 [[ $seconds =~ ^[1-9][0-9]*$ && $rounds =~ ^[1-9][0-9]*$ ]] ||
   { echo "SECONDS and ROUNDS are whole numbers from 1" >&2; exit 2; }
 declare -A label=([before]="before /s" [ours]="mirabokun /s" [floor]="wayland floor")
@@ -53,19 +55,15 @@ done
 same_seed_start
 
 work=$(mktemp -d)
-sway_pid=
+# The harness keeps sway's log in its test folder, here the run's work folder.
+MIRABO_WAYLAND_WORK=$work source tests/wayland/harness.sh
+mkdir -p "$TEST_DIR"
 clients=()
-stop() {
-  [[ -n $1 ]] || return 0
-  kill "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-}
 stop_all() {
   local pid
-  for pid in "${clients[@]}"; do stop "$pid"; done
+  for pid in "${clients[@]}"; do stop_process "$pid"; done
   clients=()
-  stop "$sway_pid"
-  sway_pid=
+  compositor_stop
 }
 cleanup() {
   stop_all
@@ -73,40 +71,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
-
-# A fresh headless sway with the two outputs, in a runtime folder of its own;
-# sets what its clients need to find it.
-start_sway() {
-  local run="$work/run" config="$work/sway.conf" user=()
-  rm -rf "$run"
-  mkdir -m 700 "$run"
-  cat >"$config" <<'EOF'
-output HEADLESS-1 resolution 1920x1080 position 0 0 scale 1
-output HEADLESS-2 resolution 2560x1440 position 1920 0 scale 2
-xwayland disable
-EOF
-  if [[ $(id -u) -eq 0 ]]; then
-    chmod a+rx "$work"
-    chmod a+r "$config"
-    chown nobody:nogroup "$run"
-    user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  fi
-  env -i PATH=/usr/bin:/bin HOME="$run" XDG_RUNTIME_DIR="$run" \
-    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=2 \
-    "${user[@]}" sway -c "$config" >"$work/sway.log" 2>&1 &
-  sway_pid=$!
-  export XDG_RUNTIME_DIR="$run" WAYLAND_DISPLAY=wayland-1
-  local socket
-  for _ in $(seq 200); do
-    socket=$(compgen -G "$run/sway-ipc.*.sock" | head -n 1)
-    [[ -n $socket ]] && SWAYSOCK=$socket swaymsg -t get_version >/dev/null 2>&1 && return 0
-    kill -0 "$sway_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  echo "sway did not start:" >&2
-  cat "$work/sway.log" >&2
-  exit 1
-}
 
 # Starts a client measured by this run, its output to the run's log.
 start_client() {
@@ -118,14 +82,19 @@ start_client() {
 # "client% sway% total% peak_kB shm_kB" into $figures.
 # In this shell, not a subshell, so that an interrupted run is cleaned up.
 measure() {
-  start_sway
+  # shellcheck disable=SC2119 # sway without its X server
+  if ! sway_start; then
+    echo "sway did not start:" >&2
+    cat "$COMPOSITOR_LOG" >&2
+    exit 1
+  fi
   : >"$work/client.log"
   "$@"
   sleep 1
   local pid=${clients[0]} client0 sway0 t0 client1 sway1 t1 peak shm
-  client0=$(cpu_ns "$pid") sway0=$(cpu_ns "$sway_pid") t0=$(now_ns)
+  client0=$(cpu_ns "$pid") sway0=$(cpu_ns "$COMPOSITOR_PID") t0=$(now_ns)
   sleep "$seconds"
-  client1=$(cpu_ns "$pid") sway1=$(cpu_ns "$sway_pid") t1=$(now_ns)
+  client1=$(cpu_ns "$pid") sway1=$(cpu_ns "$COMPOSITOR_PID") t1=$(now_ns)
   peak=$(peak_kb "$pid") shm=$(status_kb "$pid" RssShmem)
   if ! kill -0 "$pid" 2>/dev/null; then
     echo "'$*' ended early:" >&2
