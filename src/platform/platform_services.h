@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input_file.h"
+#include "platform/message_language.h"
 #include "platform/message_boxes.h"
 #include "platform/profile.h"
 #include "platform/random_generator.h"
@@ -23,6 +24,7 @@ struct PlatformServices {
   WindowSystem& windows;
   // The design list when the settings hold no File01 value.
   std::vector<std::string> defaultDesigns = {};
+  MessageLanguage language = MessageLanguage::kWindows;
 };
 
 }  // namespace mirabo
