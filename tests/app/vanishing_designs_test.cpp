@@ -13,6 +13,7 @@
 #include "app/saver_app.h"
 #include "app/saver_switches.h"
 #include "headless_platform_fixture.h"
+#include "saver/viewer_wnd.h"
 #include "vanishing_file_opener.h"
 #include "vxf_fixture.h"
 
@@ -116,6 +117,35 @@ TEST_F(VanishingDesignsTest, TheViewerLeavesOutAVanishedDesignAndShowsTheOthers)
   ExpectEveryStartOnAClearedWindow();
   EXPECT_TRUE(m_platform.windows.HasWindow());
   EXPECT_FALSE(m_app->DesignsRanOut());
+}
+
+// The designs after the one left out keep their places in the round, and
+// every later round shows each of the others once; a few seeds put it at
+// different places in its round.
+TEST_F(VanishingDesignsTest, TheOthersKeepTheirPlacesInTheRound) {
+  const std::vector<std::string> others = {"b.vxf", "c.vxf", "d.vxf", "e.vxf"};
+  Designs({"a.vxf", "b.vxf", "c.vxf", "d.vxf", "e.vxf"});
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    m_platform.random.Seed(seed);
+    m_opener.opened.clear();
+    m_opener.VanishAfter("a.vxf", 0);
+    auto* window = new CViewerWnd(m_platform.Services(m_opener));
+    ASSERT_TRUE(window->CreateViewer(800, 600));
+    m_platform.windows.RunTicks(kManyRounds);
+    EXPECT_EQ(window->Settings().fileCount, 4);
+    m_platform.windows.DestroyAllWindows();
+
+    std::vector<std::string> shown = m_opener.opened;
+    ASSERT_EQ(std::erase(shown, "a.vxf"), 1u);
+    ASSERT_GE(shown.size(), 3 * others.size());
+    for (size_t round = 0; round + others.size() <= shown.size(); round += others.size()) {
+      std::vector<std::string> designs(shown.begin() + static_cast<long>(round),
+                                       shown.begin() + static_cast<long>(round + others.size()));
+      std::sort(designs.begin(), designs.end());
+      EXPECT_EQ(designs, others) << "the round from opening " << round;
+    }
+  }
 }
 
 TEST_F(VanishingDesignsTest, TheDaemonsWindowLeavesOutAVanishedDesignWithoutABox) {
