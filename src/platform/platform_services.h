@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/input_file.h"
-#include "platform/message_language.h"
 #include "platform/message_boxes.h"
+#include "platform/message_language.h"
 #include "platform/profile.h"
 #include "platform/random_generator.h"
 #include "platform/screen_metrics.h"
@@ -24,6 +24,7 @@ struct PlatformServices {
   WindowSystem& windows;
   // The design list when the settings hold no File01 value.
   std::vector<std::string> defaultDesigns = {};
+  // The words of the boxes the core shows.
   MessageLanguage language = MessageLanguage::kWindows;
 };
 
