@@ -179,7 +179,7 @@ on_compositor() {
 # compositor_stop: stops the compositor and what it started (XWayland, commands run through
 # it), each by its process id, and removes its runtime folder.
 compositor_stop() {
-  local children
+  local children pid
   [[ -n $COMPOSITOR_PID ]] || return 0
   children=$(descendants_of "$COMPOSITOR_PID")
   stop_process "$COMPOSITOR_PID"
@@ -236,6 +236,29 @@ picture_digest() {
 # plugged in for as long as they take.
 pointer() {
   on_compositor timeout 20 "$VIRTUAL_POINTER" "$@" >>"$TEST_DIR/virtual_pointer.log" 2>&1
+}
+
+# A pointer plugged in for the whole test, as a user's mouse is, so that the seat keeps one
+# between the pointers of `pointer`. sway 1.7 crashes when the seat's last pointer leaves while
+# XWayland still sets itself up for it.
+MOUSE_PID=
+
+mouse_plug_in() {
+  # Started straight, not through a function, so that MOUSE_PID is the pointer's own.
+  WAYLAND_DISPLAY=$COMPOSITOR_SOCKET "$VIRTUAL_POINTER" wait-ms 3600000 >>"$TEST_DIR/virtual_pointer.log" 2>&1 3>&- &
+  MOUSE_PID=$!
+  HARNESS_CLEANUP+=(mouse_unplug)
+  wait_until 10 seat_has_pointer
+}
+
+mouse_unplug() {
+  stop_process "$MOUSE_PID"
+  MOUSE_PID=
+}
+
+# seat_has_pointer: sway's seat has a pointer device now.
+seat_has_pointer() {
+  timeout 5 swaymsg -t get_seats 2>/dev/null | grep -q '"type": "pointer"'
 }
 
 # key: one key, pressed after the keyboard it comes from has had time to appear, as the seat
