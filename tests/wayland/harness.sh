@@ -179,7 +179,7 @@ on_compositor() {
 # compositor_stop: stops the compositor and what it started (XWayland, commands run through
 # it), each by its process id, and removes its runtime folder.
 compositor_stop() {
-  local children
+  local children pid
   [[ -n $COMPOSITOR_PID ]] || return 0
   children=$(descendants_of "$COMPOSITOR_PID")
   stop_process "$COMPOSITOR_PID"
@@ -230,12 +230,75 @@ picture_digest() {
   echo "${digest%% *}"
 }
 
+# The saver's pictures
+
+# shows_saver OUTPUT: a new shot of that output shows the saver drawing: its background over at
+# least half of the output and at least 50 pixels of the bundled designs' threads.
+shows_saver() {
+  local size=${OUTPUT_PIXELS[$1]}
+  output_shot "$1" || return 1
+  (($(count_colour "$SHOT" "$BACKGROUND_RGB") * 2 >= ${size%x*} * ${size#*x})) && (($(stitches_in "$SHOT") >= 50))
+}
+
+# shows_saver_everywhere: each output shows the saver drawing (shows_saver); the shot of each
+# in OUTPUT_SHOT.
+declare -A OUTPUT_SHOT=()
+shows_saver_everywhere() {
+  local name
+  for name in "${OUTPUTS[@]}"; do
+    shows_saver "$name" || return 1
+    OUTPUT_SHOT[$name]=$SHOT
+  done
+}
+
+# drawn_in_own_pixels FILE: the picture is not one of half the size enlarged twice, in which
+# every 2x2 block of pixels is one colour.
+drawn_in_own_pixels() {
+  local differing
+  differing=$(timeout 20 convert "$1" -sample 50% -sample 200% ppm:- |
+    timeout 20 compare -metric AE "$1" - null: 2>&1) || [[ $differing =~ ^[0-9]+$ ]] || return 1
+  ((differing > 0))
+}
+
+# pictures_differ A B: at least 1000 pixels differ between picture A and picture B brought to
+# A's size, by more than a tenth of the colour range: two savers, not one picture twice.
+pictures_differ() {
+  local size differing
+  size=$(picture_size "$1") || return 1
+  differing=$(timeout 20 convert "$2" -sample "$size!" ppm:- |
+    timeout 20 compare -metric AE -fuzz 10% "$1" - null: 2>&1) || [[ $differing =~ ^[0-9]+$ ]] || return 1
+  ((differing >= 1000))
+}
+
 # Input
 
 # pointer STEP...: the steps of tests/wayland/programs/virtual_pointer, sent by a pointer
 # plugged in for as long as they take.
 pointer() {
   on_compositor timeout 20 "$VIRTUAL_POINTER" "$@" >>"$TEST_DIR/virtual_pointer.log" 2>&1
+}
+
+# A pointer plugged in for the whole test, as a user's mouse is, so that the seat keeps one
+# between the pointers of `pointer`. sway 1.7 crashes when the seat's last pointer leaves while
+# XWayland still sets itself up for it.
+MOUSE_PID=
+
+mouse_plug_in() {
+  # Started straight, not through a function, so that MOUSE_PID is the pointer's own.
+  WAYLAND_DISPLAY=$COMPOSITOR_SOCKET "$VIRTUAL_POINTER" wait-ms 3600000 >>"$TEST_DIR/virtual_pointer.log" 2>&1 3>&- &
+  MOUSE_PID=$!
+  HARNESS_CLEANUP+=(mouse_unplug)
+  wait_until 10 seat_has_pointer
+}
+
+mouse_unplug() {
+  stop_process "$MOUSE_PID"
+  MOUSE_PID=
+}
+
+# seat_has_pointer: sway's seat has a pointer device now.
+seat_has_pointer() {
+  timeout 5 swaymsg -t get_seats 2>/dev/null | grep -q '"type": "pointer"'
 }
 
 # key: one key, pressed after the keyboard it comes from has had time to appear, as the seat

@@ -4,8 +4,9 @@
 
 namespace mirabo {
 
-bool IsFocusLoss(int mode, int detail) {
+bool IsFocusLoss(int mode, int detail, unsigned long focusNow) {
   if (mode != NotifyNormal && mode != NotifyWhileGrabbed) return false;
+  if (focusNow == None || focusNow == PointerRoot) return false;
   return detail != NotifyInferior && detail != NotifyPointer && detail != NotifyPointerRoot &&
          detail != NotifyDetailNone;
 }

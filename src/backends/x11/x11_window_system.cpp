@@ -113,6 +113,7 @@ X11WindowSystem::X11WindowSystem(X11Connection& connection)
     : m_connection(connection), m_display(connection.display()) {
   int errorBase = 0;
   if (!XRRQueryExtension(m_display, &m_randrEventBase, &errorBase)) m_randrEventBase = -1;
+  m_xwayland = IsXWayland(m_display);
 }
 
 X11WindowSystem::~X11WindowSystem() {
@@ -128,7 +129,8 @@ X11WindowSystem::Native* X11WindowSystem::Find(::Window id) const {
 }
 
 bool X11WindowSystem::IsOurWindow(::Window window) const {
-  return m_natives.count(window) == 1 || m_targets.count(window) == 1;
+  return m_natives.count(window) == 1 || m_targets.count(window) == 1 ||
+         (m_pointerLure != nullptr && window == m_pointerLure->id());
 }
 
 void X11WindowSystem::AddEventTarget(::Window window, std::unique_ptr<X11EventTarget> target,
@@ -354,10 +356,10 @@ void X11WindowSystem::DispatchToSaver(Native& native, const XEvent& event) {
 }
 
 void X11WindowSystem::HandleFocusOut(Native& native, const XFocusChangeEvent& event) {
-  if (!IsFocusLoss(event.mode, event.detail)) return;
   ::Window focus = None;
   int revert = 0;
   XGetInputFocus(m_display, &focus, &revert);
+  if (!IsFocusLoss(event.mode, event.detail, focus)) return;
   const bool leftTheProgram = !IsOurWindow(focus);
   const Native* gaining = Find(focus);
   Window* other = gaining != nullptr ? &gaining->m_window : nullptr;
@@ -383,7 +385,11 @@ void X11WindowSystem::TakeInput(Native& native) {
     XGrabPointer(m_display, native.m_id, True, ButtonPressMask | PointerMotionMask, GrabModeAsync, GrabModeAsync,
                  None, m_connection.InvisibleCursor(), CurrentTime);
     XSetInputFocus(m_display, native.m_id, RevertToParent, CurrentTime);
+    if (m_xwayland) m_pointerLure = std::make_unique<XWaylandPointerLure>(m_display);
   }
+  // XWayland's pointer is where it last left the X server's windows, not where it rests now:
+  // its first report, once the compositor gives it the pointer, is the resting place.
+  if (m_xwayland) return;
 
   ::Window root = None, child = None;
   int rootX = 0, rootY = 0, x = 0, y = 0;
@@ -428,6 +434,8 @@ void X11WindowSystem::Destroy(::Window id, bool goneAlready) {
   CallHandler(window, &Window::OnDestroy);
   m_scheduler.RemoveWindow(*native);
   native->FinishSurface();
+  // First, while the saver's windows still hide it.
+  if (native->m_fullScreen) m_pointerLure.reset();
   if (!goneAlready) XDestroyWindow(m_display, id);
   std::erase_if(m_childOfParent, [id](const auto& entry) { return entry.second == id; });
   m_natives.erase(id);

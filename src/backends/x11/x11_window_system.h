@@ -21,6 +21,9 @@
 // Does not implement / does differently from Windows:
 // - no settings sheet, profile or files of its own: the posix backend's INI profile and files serve
 // - full-screen windows are override-redirect; the first grabs the keyboard and the pointer for all
+// - under XWayland: focus set to no window is no loss (its window manager takes back focus it did not
+//   give), a hidden ordinary window makes the compositor give the X server the pointer, and the first
+//   pointer report, not the pointer's place at the start, is the resting place (xwayland_pointer.h)
 // - only full-screen windows get the pointer and keys, top-level ones keys only; a key with Alt held is
 //   a system key; OnChar comes only for a key that types one Latin-1 character
 // - OnActivate(true) names no other window; OnActivateApp(true) and OnNcActivate never come
@@ -40,6 +43,7 @@
 #include <memory>
 
 #include "backends/x11/x11_connection.h"
+#include "backends/x11/xwayland_pointer.h"
 #include "platform/window.h"
 #include "scheduler/scheduler_clock.h"
 #include "scheduler/window_scheduler.h"
@@ -119,6 +123,8 @@ class X11WindowSystem : public WindowSystem, private SchedulerHost {
   bool m_stopped = false;
   bool m_socketReadable = true;
   bool m_inputGrabbed = false;
+  bool m_xwayland = false;
+  std::unique_ptr<XWaylandPointerLure> m_pointerLure;  // while full-screen windows hold the input under XWayland
   int m_randrEventBase = -1;  // -1: the server has no RandR
 };
 

@@ -9,6 +9,7 @@
 // and a roundtrip after them makes sure the compositor has taken them all before it is
 // unplugged: a pointer that leaves at once, or a seat without one, delivers nothing.
 // Exits 0, 1 when the compositor offers no virtual pointers, 2 on a bad step.
+#include <poll.h>
 #include <wayland-client.h>
 
 #include <cerrno>
@@ -55,10 +56,17 @@ uint32_t NowMs() {
   return static_cast<uint32_t>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
 }
 
-void SleepMs(long ms) {
-  timespec rest{ms / 1000, (ms % 1000) * 1000000};
-  while (nanosleep(&rest, &rest) == -1 && errno == EINTR) {
+// Waits `ms` while serving the connection; false once the compositor has gone, so that a
+// pointer kept plugged in does not outlive it.
+bool WaitMs(wl_display* display, long ms) {
+  const uint32_t end = NowMs() + static_cast<uint32_t>(ms);
+  for (uint32_t now = NowMs(); static_cast<int32_t>(end - now) > 0; now = NowMs()) {
+    pollfd watched{wl_display_get_fd(display), POLLIN, 0};
+    const int ready = poll(&watched, 1, static_cast<int>(end - now));
+    if (ready == -1 && errno != EINTR) return false;
+    if (ready > 0 && wl_display_dispatch(display) == -1) return false;
   }
+  return true;
 }
 
 bool ParseNumber(const char* text, double& value) {
@@ -111,7 +119,8 @@ bool ParseSteps(int argc, char** argv, std::vector<Step>& steps) {
   return true;
 }
 
-void Send(zwlr_virtual_pointer_v1* pointer, const Step& step) {
+// False once the compositor has gone.
+bool Send(wl_display* display, zwlr_virtual_pointer_v1* pointer, const Step& step) {
   if (step.name == "move") {
     zwlr_virtual_pointer_v1_motion(pointer, NowMs(), wl_fixed_from_double(step.first),
                                    wl_fixed_from_double(step.second));
@@ -126,10 +135,10 @@ void Send(zwlr_virtual_pointer_v1* pointer, const Step& step) {
                                           wl_fixed_from_double(step.first * kWheelNotch),
                                           static_cast<int32_t>(step.first));
   } else if (step.name == "wait-ms") {
-    SleepMs(static_cast<long>(step.first));
-    return;
+    return WaitMs(display, static_cast<long>(step.first));
   }
   zwlr_virtual_pointer_v1_frame(pointer);
+  return wl_display_flush(display) != -1;
 }
 
 }  // namespace
@@ -153,11 +162,11 @@ int main(int argc, char** argv) {
   zwlr_virtual_pointer_v1* pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, globals.seat);
   // The seat gains its pointer before the first step arrives.
   wl_display_roundtrip(display);
+  bool taken = true;
   for (const Step& step : steps) {
-    Send(pointer, step);
-    wl_display_flush(display);
+    if (!(taken = Send(display, pointer, step))) break;
   }
-  const bool taken = wl_display_roundtrip(display) != -1;
+  taken = taken && wl_display_roundtrip(display) != -1;
   zwlr_virtual_pointer_v1_destroy(pointer);
   zwlr_virtual_pointer_manager_v1_destroy(globals.manager);
   if (globals.seat != nullptr) wl_seat_destroy(globals.seat);
