@@ -32,6 +32,8 @@ bool CSaverApp::InitInstance(const SaverRequest& request) {
       return StartFullScreen();
     case SaverMode::kViewer:
       return StartViewer(m_services, request.viewerWidth, request.viewerHeight);
+    case SaverMode::kBackground:
+      return StartBackground();
     case SaverMode::kNone:
     case SaverMode::kHelp:
     case SaverMode::kVersion:
@@ -99,6 +101,22 @@ bool CSaverApp::StartFullScreen() {
       continue;
     }
     if (!anyCreated) m_services.windows.SetMainWindow(window);
+    anyCreated = true;
+  }
+  return anyCreated;
+}
+
+// One window a monitor, each made as a preview is, with no main window: the
+// program runs while any of them lives.
+bool CSaverApp::StartBackground() {
+  bool anyCreated = false;
+  for (const Rect& monitor : m_services.screen.GetMonitors()) {
+    CStitchWnd* window = MakePreviewWindow();
+    if (window == nullptr) return anyCreated;
+    if (!window->Create(kWindowBackground | kWindowVisible, monitor, 0)) {
+      delete window;
+      continue;
+    }
     anyCreated = true;
   }
   return anyCreated;

@@ -32,6 +32,7 @@ class CSaverApp {
  private:
   bool StartPreview(uintptr_t parent);
   bool StartFullScreen();
+  bool StartBackground();
   // The window object for a given window, or null when a box has said that
   // the designs are missing.
   CStitchWnd* MakePreviewWindow();

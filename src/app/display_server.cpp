@@ -1,0 +1,25 @@
+#include "app/display_server.h"
+
+#include "app/saver_request.h"
+
+namespace mirabo {
+
+std::optional<DisplayServer> DisplayServerNamed(const std::string& word) {
+  if (word == "x11") return DisplayServer::kX11;
+  if (word == "wayland") return DisplayServer::kWayland;
+  return std::nullopt;
+}
+
+DisplayServer ChooseDisplayServer(const SaverRequest& request, const std::function<bool()>& waylandAnswers,
+                                  bool displaySet) {
+  // -root without the daemon's variable names no window of its own: on
+  // Wayland it is the background.
+  const bool namesXWindow =
+      request.windowSource != WindowSource::kNone && request.windowSource != WindowSource::kRootWindow;
+  if (namesXWindow) return DisplayServer::kX11;
+  if (request.options.displayServer != DisplayServer::kNone) return request.options.displayServer;
+  if (waylandAnswers()) return DisplayServer::kWayland;
+  return displaySet ? DisplayServer::kX11 : DisplayServer::kNone;
+}
+
+}  // namespace mirabo
