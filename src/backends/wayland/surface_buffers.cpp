@@ -56,6 +56,13 @@ std::unique_ptr<DeviceContext> SurfaceBuffers::OpenDC(int logPixelsY) {
                                              m_damage, m_height);
 }
 
+cairo_surface_t* SurfaceBuffers::OpenWhole() {
+  ShmBuffer* buffer = m_width > 0 && m_height > 0 ? OpenBuffer() : nullptr;
+  if (buffer == nullptr) return nullptr;
+  m_damage.AddWhole();
+  return buffer->surface();
+}
+
 bool SurfaceBuffers::Commit() {
   // A buffer opened for nothing stays open, and whole, for the next round.
   if (m_open < 0 || m_damage.Empty()) return false;

@@ -32,6 +32,8 @@ class SurfaceBuffers {
   // whose drawing goes nowhere (the loop holds the timers and erases then,
   // so nothing is drawn that way).
   std::unique_ptr<DeviceContext> OpenDC(int logPixelsY);
+  // This round's buffer for a picture painted whole; null with none to be had.
+  cairo_surface_t* OpenWhole();
   // Attaches this round's buffer with its damage and commits; false, and
   // nothing sent, when nothing was drawn.
   bool Commit();

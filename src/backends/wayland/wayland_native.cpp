@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backends/cairo/cairo_handles.h"
+
 #include "backends/wayland/layer_shell_protocol.h"
 #include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
@@ -192,6 +194,23 @@ void WaylandWindowSystem::Native::Rescale() {
     m_eraseWanted = true;
     m_ackToCommit = true;
   }
+}
+
+void WaylandWindowSystem::Native::FixSize(int logicalWidth, int logicalHeight) {
+  m_takesPointer = true;
+  if (m_toplevel == nullptr) return;
+  xdg_toplevel_set_min_size(m_toplevel, logicalWidth, logicalHeight);
+  xdg_toplevel_set_max_size(m_toplevel, logicalWidth, logicalHeight);
+}
+
+void WaylandWindowSystem::Native::PaintWhole(const std::function<void(cairo_t*)>& paint) {
+  cairo_surface_t* surface = m_buffers.OpenWhole();
+  if (surface == nullptr) return;
+  ContextHandle cr(cairo_create(surface));
+  cairo_scale(cr.get(), m_scale, m_scale);
+  paint(cr.get());
+  cr.reset();
+  cairo_surface_flush(surface);
 }
 
 void WaylandWindowSystem::Native::Commit() {

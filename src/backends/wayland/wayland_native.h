@@ -2,6 +2,9 @@
 
 #include <wayland-client.h>
 
+#include <cairo.h>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +47,14 @@ class WaylandWindowSystem::Native : public NativeWindow {
   void PostQuit() override { m_system.m_quit = true; }
   void SetTitle(const std::string& title) override;
 
+  // For a window of the backend's own (a box): a toplevel of this logical
+  // size alone, which the pointer's buttons reach too.
+  void FixSize(int logicalWidth, int logicalHeight);
+  bool takesPointer() const { return m_kind == Kind::kFullScreen || m_takesPointer; }
+  // Paints the whole surface with `paint`, given a context scaled to
+  // logical units; nothing while no buffer is free.
+  void PaintWhole(const std::function<void(cairo_t*)>& paint);
+
   // True while the window can be drawn: configured, with a buffer to draw into.
   bool Drawable() const { return m_configured && m_buffers.CanDraw(); }
   // Sends what this round drew, or the configure acked without drawing.
@@ -82,6 +93,7 @@ class WaylandWindowSystem::Native : public NativeWindow {
   std::vector<wl_output*> m_entered;  // where a toplevel shows: its scale is theirs
   bool m_configured = false;
   bool m_ackToCommit = false;
+  bool m_takesPointer = false;
 };
 
 }  // namespace mirabo

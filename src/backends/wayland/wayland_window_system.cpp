@@ -185,21 +185,19 @@ void WaylandWindowSystem::TellDisplayChange() {
 // position, as X reports the resting pointer; later entries say nothing.
 void WaylandWindowSystem::PointerEntered(wl_surface* surface, uint32_t /*serial*/, double x, double y) {
   Native* native = Find(surface);
-  if (native == nullptr || native->kind() != Native::Kind::kFullScreen) return;
-  native->HideCursor();
+  if (native == nullptr || !native->takesPointer()) return;
+  if (native->kind() == Native::Kind::kFullScreen) native->HideCursor();
   if (!native->m_moved) DeliverMouseMove(*native, x, y);
 }
 
 void WaylandWindowSystem::PointerMoved(wl_surface* surface, double x, double y) {
   Native* native = Find(surface);
-  if (native != nullptr && native->kind() == Native::Kind::kFullScreen) DeliverMouseMove(*native, x, y);
+  if (native != nullptr && native->takesPointer()) DeliverMouseMove(*native, x, y);
 }
 
 void WaylandWindowSystem::ButtonPressed(wl_surface* surface) {
   Native* native = Find(surface);
-  if (native != nullptr && native->kind() == Native::Kind::kFullScreen) {
-    CallHandler(native->window(), &Window::OnButtonDown);
-  }
+  if (native != nullptr && native->takesPointer()) CallHandler(native->window(), &Window::OnButtonDown);
 }
 
 void WaylandWindowSystem::WheelTurned(wl_surface* surface) {
@@ -220,14 +218,14 @@ void WaylandWindowSystem::KeyPressed(wl_surface* surface, bool altHeld, uint32_t
   if (native != nullptr && character != 0) CallHandler(native->window(), &Window::OnChar, character);
 }
 
-// As Windows does: the cursor is set (hidden, unless the window sets it),
-// then the move is reported, in the surface's pixels.
+// As Windows does: the cursor is set (over a saver window hidden, unless the
+// window sets it), then the move is reported, in the surface's pixels.
 void WaylandWindowSystem::DeliverMouseMove(Native& native, double x, double y) {
   native.m_moved = true;
   const int scale = native.scale();
   const int pixelX = static_cast<int>(std::floor(x * scale)), pixelY = static_cast<int>(std::floor(y * scale));
   CallHandler(native.window(), [&native, pixelX, pixelY](Window& window) {
-    if (!window.OnSetCursor()) native.HideCursor();
+    if (!window.OnSetCursor() && native.kind() == Native::Kind::kFullScreen) native.HideCursor();
     window.OnMouseMove(pixelX, pixelY);
   });
 }
