@@ -18,6 +18,12 @@ TEST(OutputLayoutTest, EachOutputIsItsPixelsAtItsPlaceTimesTheLargestScale) {
   // Placed at 1920 x 2: at 1920 it would overlap the first one's pixels.
   EXPECT_EQ(monitors[1].rect, (Rect{3840, 0, 6400, 1440}));
   EXPECT_GE(monitors[1].rect.left, monitors[0].rect.right);
+
+  // The scaled one on the left: the other starts past its pixels too.
+  const std::vector<OutputMonitor> swapped = LayOutOutputs({{0, 0, 1280, 720, 2}, {1280, 0, 1920, 1080, 1}});
+  ASSERT_EQ(swapped.size(), 2u);
+  EXPECT_EQ(swapped[0].rect, (Rect{0, 0, 2560, 1440}));
+  EXPECT_EQ(swapped[1].rect, (Rect{2560, 0, 4480, 1080}));
 }
 
 TEST(OutputLayoutTest, ThePrimaryIsAtTheOriginElseTheFirstByPlace) {
