@@ -109,6 +109,10 @@ WaylandDisplay::WaylandDisplay() {
   // Without the variable the library would try a default socket: a saver
   // started from an X session must not land on some other compositor.
   if (name == nullptr || *name == '\0') return;
+  // A socket name is looked for in the runtime folder: without one the
+  // library could only complain, on a line of its own.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (name[0] != '/' && (runtime == nullptr || *runtime == '\0')) return;
   m_name = name;
   // A write to a compositor that has gone must reach the error path, not
   // end the program silently.
