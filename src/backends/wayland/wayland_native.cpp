@@ -1,6 +1,7 @@
 #include "backends/wayland/wayland_native.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "backends/cairo/cairo_handles.h"
 
@@ -122,7 +123,12 @@ void WaylandWindowSystem::Native::TakeRole() {
     xdg_toplevel_set_app_id(m_toplevel, kAppId);
     if (m_kind != Kind::kTopLevel) {
       xdg_toplevel_set_fullscreen(m_toplevel, m_output ? m_output->output : nullptr);
-    } else if (display.decorations() != nullptr) {
+    } else if (m_box) {
+      // A dialog's fixed size: compositors float it.
+      xdg_toplevel_set_min_size(m_toplevel, m_logicalWidth, m_logicalHeight);
+      xdg_toplevel_set_max_size(m_toplevel, m_logicalWidth, m_logicalHeight);
+    }
+    if (m_kind == Kind::kTopLevel && display.decorations() != nullptr) {
       m_decoration = zxdg_decoration_manager_v1_get_toplevel_decoration(display.decorations(), m_toplevel);
       zxdg_toplevel_decoration_v1_set_mode(m_decoration, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
     }
@@ -159,7 +165,8 @@ void WaylandWindowSystem::Native::SetTitle(const std::string& title) {
 
 // The first configure erases, as X's first exposure does; so does a new size.
 void WaylandWindowSystem::Native::Configure(int logicalWidth, int logicalHeight) {
-  if (logicalWidth <= 0 || logicalHeight <= 0) {
+  // A box keeps its size, whatever a tiling compositor offers.
+  if (logicalWidth <= 0 || logicalHeight <= 0 || m_box) {
     logicalWidth = m_logicalWidth;
     logicalHeight = m_logicalHeight;
   }
@@ -196,19 +203,16 @@ void WaylandWindowSystem::Native::Rescale() {
   }
 }
 
-void WaylandWindowSystem::Native::FixSize(int logicalWidth, int logicalHeight) {
-  m_takesPointer = true;
-  if (m_toplevel == nullptr) return;
-  xdg_toplevel_set_min_size(m_toplevel, logicalWidth, logicalHeight);
-  xdg_toplevel_set_max_size(m_toplevel, logicalWidth, logicalHeight);
+void WaylandWindowSystem::Native::MakeBox(std::function<void(uint32_t symbol)> keys) {
+  m_box = true;
+  m_keys = std::move(keys);
 }
 
-void WaylandWindowSystem::Native::PaintWhole(const std::function<void(cairo_t*)>& paint) {
+void WaylandWindowSystem::Native::PaintWhole(const std::function<void(cairo_t*, int scale)>& paint) {
   cairo_surface_t* surface = m_buffers.OpenWhole();
   if (surface == nullptr) return;
   ContextHandle cr(cairo_create(surface));
-  cairo_scale(cr.get(), m_scale, m_scale);
-  paint(cr.get());
+  paint(cr.get(), m_scale);
   cr.reset();
   cairo_surface_flush(surface);
 }

@@ -47,13 +47,16 @@ class WaylandWindowSystem::Native : public NativeWindow {
   void PostQuit() override { m_system.m_quit = true; }
   void SetTitle(const std::string& title) override;
 
-  // For a window of the backend's own (a box): a toplevel of this logical
-  // size alone, which the pointer's buttons reach too.
-  void FixSize(int logicalWidth, int logicalHeight);
-  bool takesPointer() const { return m_kind == Kind::kFullScreen || m_takesPointer; }
-  // Paints the whole surface with `paint`, given a context scaled to
-  // logical units; nothing while no buffer is free.
-  void PaintWhole(const std::function<void(cairo_t*)>& paint);
+  // For a window of the backend's own (a box), before its role is taken: a
+  // toplevel of its logical size alone, which the pointer reaches too, and
+  // whose keys go to `keys` as symbols (instead of the key handlers).
+  void MakeBox(std::function<void(uint32_t symbol)> keys);
+  bool takesPointer() const { return m_kind == Kind::kFullScreen || m_box; }
+  bool TakesKeySymbols() const { return static_cast<bool>(m_keys); }
+  void KeySymbol(uint32_t symbol) const { m_keys(symbol); }
+  // Paints the whole surface with `paint`, given a context at the origin and
+  // the device pixels to one logical; nothing while no buffer is free.
+  void PaintWhole(const std::function<void(cairo_t*, int scale)>& paint);
 
   // True while the window can be drawn: configured, with a buffer to draw into.
   bool Drawable() const { return m_configured && m_buffers.CanDraw(); }
@@ -93,7 +96,8 @@ class WaylandWindowSystem::Native : public NativeWindow {
   std::vector<wl_output*> m_entered;  // where a toplevel shows: its scale is theirs
   bool m_configured = false;
   bool m_ackToCommit = false;
-  bool m_takesPointer = false;
+  bool m_box = false;
+  std::function<void(uint32_t)> m_keys;
 };
 
 }  // namespace mirabo

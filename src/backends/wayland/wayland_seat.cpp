@@ -158,15 +158,16 @@ void WaylandSeat::ReadKeymap(uint32_t format, int fd, uint32_t size) {
 void WaylandSeat::Key(uint32_t key, uint32_t state) {
   if (state != WL_KEYBOARD_KEY_STATE_PRESSED || m_keyboardFocus == nullptr) return;
   bool alt = false;
-  uint32_t character = 0;
+  uint32_t symbol = 0, character = 0;
   if (m_state != nullptr) {
     // Evdev codes are the keymap's less 8.
     const xkb_keycode_t code = key + 8;
     alt = xkb_state_mod_name_is_active(m_state, XKB_MOD_NAME_ALT, XKB_STATE_MODS_EFFECTIVE) > 0;
+    symbol = xkb_state_key_get_one_sym(m_state, code);
     character = xkb_state_key_get_utf32(m_state, code);
     if (character > kLargestCharacter) character = 0;
   }
-  m_sink.KeyPressed(m_keyboardFocus, alt, character);
+  m_sink.KeyPressed(m_keyboardFocus, alt, symbol, character);
 }
 
 void WaylandSeat::HidePointerOver(wl_surface* surface) {

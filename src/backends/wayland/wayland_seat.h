@@ -19,8 +19,9 @@ class SeatSink {
   // Left, middle or right.
   virtual void ButtonPressed(wl_surface* surface) = 0;
   virtual void WheelTurned(wl_surface* surface) = 0;
-  // `character`: the one Latin-1 character the key types, else 0.
-  virtual void KeyPressed(wl_surface* surface, bool altHeld, uint32_t character) = 0;
+  // `symbol`: the key's symbol (0 without a keymap); `character`: the one
+  // Latin-1 character it types, else 0.
+  virtual void KeyPressed(wl_surface* surface, bool altHeld, uint32_t symbol, uint32_t character) = 0;
 };
 
 // The seat's keyboard (keys read through xkbcommon with the compositor's

@@ -209,9 +209,13 @@ void WaylandWindowSystem::WheelTurned(wl_surface* surface) {
 
 // A key that types one character reports it after the key itself, as
 // Windows' WM_CHAR follows WM_KEYDOWN.
-void WaylandWindowSystem::KeyPressed(wl_surface* surface, bool altHeld, uint32_t character) {
+void WaylandWindowSystem::KeyPressed(wl_surface* surface, bool altHeld, uint32_t symbol, uint32_t character) {
   Native* native = Find(surface);
   if (native == nullptr || native->kind() == Native::Kind::kBackground) return;
+  if (native->TakesKeySymbols()) {
+    native->KeySymbol(symbol);
+    return;
+  }
   CallHandler(native->window(), altHeld ? &Window::OnSysKeyDown : &Window::OnKeyDown);
   // The key's own handler may have closed the window.
   native = Find(surface);

@@ -89,7 +89,7 @@ class WaylandWindowSystem : public WindowSystem, private SchedulerHost, private 
   void PointerMoved(wl_surface* surface, double x, double y) override;
   void ButtonPressed(wl_surface* surface) override;
   void WheelTurned(wl_surface* surface) override;
-  void KeyPressed(wl_surface* surface, bool altHeld, uint32_t character) override;
+  void KeyPressed(wl_surface* surface, bool altHeld, uint32_t symbol, uint32_t character) override;
   void DeliverMouseMove(Native& native, double x, double y);
 
   WaylandDisplay& m_display;
