@@ -59,7 +59,7 @@ bool CSaverApp::StartPreview(uintptr_t parent) {
   return true;
 }
 
-CStitchWnd* CSaverApp::MakePreviewWindow() {
+CStitchWnd* CSaverApp::MakePreviewWindow(bool sayMissing) {
   const std::vector<std::string> missing = MissingDesignFiles(m_services.profile, m_services.defaultDesigns, m_shell);
   if (missing.empty()) return ReportingUnreadableDesigns(new CStitchWnd(true, m_services));
   if (!m_unusable.messageInGivenWindow) {
@@ -72,7 +72,7 @@ CStitchWnd* CSaverApp::MakePreviewWindow() {
   std::erase_if(defaults, [this](const std::string& path) { return !m_shell.FileExists(path); });
   const AfterUnusableDesigns after =
       defaults.empty() ? AfterUnusableDesigns::kNothingFollows : AfterUnusableDesigns::kDefaultsFollow;
-  ReportLine(missing, after);
+  if (sayMissing) ReportLine(missing, after);
   return ReportingUnreadableDesigns(
       new CNoticeWnd(m_services, UnusableDesignsNotice(missing, after, m_unusable), defaults));
 }
@@ -110,8 +110,10 @@ bool CSaverApp::StartFullScreen() {
 // program runs while any of them lives.
 bool CSaverApp::StartBackground() {
   bool anyCreated = false;
+  bool first = true;
   for (const Rect& monitor : m_services.screen.GetMonitors()) {
-    CStitchWnd* window = MakePreviewWindow();
+    CStitchWnd* window = MakePreviewWindow(first);
+    first = false;
     if (window == nullptr) return anyCreated;
     if (!window->Create(kWindowBackground | kWindowVisible, monitor, 0)) {
       delete window;

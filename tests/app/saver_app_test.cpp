@@ -129,6 +129,22 @@ TEST_F(SaverAppTest, TheBackgroundModeDrawsAPreviewOnEachMonitorsBackground) {
   EXPECT_EQ(m_platform.windows.WindowCount(), 2);
 }
 
+TEST_F(SaverAppTest, TheBackgroundSaysMissingDesignsOnceAndInEveryWindow) {
+  m_platform.screen = FixedScreen(std::vector<ScreenSize>{{1920, 1080}, {1280, 1024}});
+  m_shell.files.clear();
+  UnusableDesignsPolicy unusable;
+  unusable.messageInGivenWindow = true;
+  std::vector<std::string> lines;
+  unusable.reportLine = [&lines](const std::string& line) { lines.push_back(line); };
+  SaverRequest request;
+  request.mode = SaverMode::kBackground;
+  CSaverApp app(m_platform.Services(), m_shell, 0, unusable);
+  ASSERT_TRUE(app.InitInstance(request));
+  EXPECT_EQ(m_platform.windows.WindowCount(), 2);
+  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_EQ(Errors(), 0u);  // no box: nobody could answer it
+}
+
 TEST_F(SaverAppTest, TheSeedMixesInTheWindowItDrawsInto) {
   EXPECT_EQ(StartSeed(1'700'000'000, 0), 1'700'000'000u);
   // Windows the daemon makes one after another, started in the same second,
