@@ -27,6 +27,8 @@ bool WaylandWindowSystem::CreateNativeWindow(Window& window, uint32_t style, con
   if (parent != 0 || rect.Width() <= 0 || rect.Height() <= 0) return false;
   Native::Kind kind = Native::Kind::kTopLevel;
   if (style & kWindowBackground) {
+    // Only the layer shell has a place beneath the other windows.
+    if (m_display.layerShell() == nullptr) return false;
     kind = Native::Kind::kBackground;
   } else if (style & kWindowPopup) {
     kind = Native::Kind::kFullScreen;

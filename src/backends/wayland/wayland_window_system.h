@@ -4,9 +4,9 @@
 // Implements:
 // - window system (WaylandWindowSystem, here): full-screen popups as layer-shell surfaces on the overlay
 //   layer of their output (keyboard exclusive), or full-screen toplevels where the compositor has no
-//   layer shell; background windows on the background layer (no input at all); framed top-level
-//   windows (title, app id mirabokun, server-side decorations where offered, resized and closed by
-//   the compositor); one loop (poll) serves them all
+//   layer shell; background windows on the background layer (no input at all; none without a layer
+//   shell); framed top-level windows (title, app id mirabokun, server-side decorations where offered,
+//   resized and closed by the compositor); one loop (poll) serves them all
 // - device context: the cairo backend's on a buffer's image, through a recorder of each call's box
 //   (damage_recording_dc.h); two buffers a surface, kept whole by copying what changed
 //   (buffer_ages.h); a commit a round sends only the boxes drawn

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "backends/wayland/wayland_app_shell.h"
 #include "backends/wayland/wayland_display.h"
 #include "backends/wayland/wayland_message_boxes.h"
@@ -7,7 +9,13 @@
 
 int RunOnWayland(mirabo::WaylandDisplay& display, mirabo::SaverRequest request, int stopDescriptor) {
   // No window here is the root: -root draws on each output's background.
-  if (request.windowSource == mirabo::WindowSource::kRootWindow) request.mode = mirabo::SaverMode::kBackground;
+  if (request.windowSource == mirabo::WindowSource::kRootWindow) {
+    if (display.layerShell() == nullptr) {
+      std::fputs("mirabokun: -root needs a compositor with the layer shell, which has a background layer\n", stderr);
+      return 1;
+    }
+    request.mode = mirabo::SaverMode::kBackground;
+  }
   mirabo::WaylandWindowSystem windows(display);
   windows.StopWhenReadable(stopDescriptor);
   mirabo::WaylandMessageBoxes boxes(windows, kApplicationTitle);
