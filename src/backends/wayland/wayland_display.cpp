@@ -50,7 +50,8 @@ struct WaylandDisplay::Output {
   OutputGeometry geometry;
 
   bool Known(bool logicalOffered) const {
-    return done && hasMode && (version < 4 || !name.empty()) && (!logicalOffered || (hasLogicalPlace && hasLogicalSize));
+    // Outputs before version 2 send no done, and before 4 no name.
+    return (done || version < 2) && hasMode && (version < 4 || !name.empty()) && (!logicalOffered || (hasLogicalPlace && hasLogicalSize));
   }
   // Without the logical description, the output's own place and its mode
   // at its scale stand for it.
