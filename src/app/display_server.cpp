@@ -10,13 +10,15 @@ std::optional<DisplayServer> DisplayServerNamed(const std::string& word) {
   return std::nullopt;
 }
 
+// -root without the daemon's variable names no window of its own: on
+// Wayland it is the background.
+bool NamesXWindow(const SaverRequest& request) {
+  return request.windowSource != WindowSource::kNone && request.windowSource != WindowSource::kRootWindow;
+}
+
 DisplayServer ChooseDisplayServer(const SaverRequest& request, const std::function<bool()>& waylandAnswers,
                                   bool displaySet) {
-  // -root without the daemon's variable names no window of its own: on
-  // Wayland it is the background.
-  const bool namesXWindow =
-      request.windowSource != WindowSource::kNone && request.windowSource != WindowSource::kRootWindow;
-  if (namesXWindow) return DisplayServer::kX11;
+  if (NamesXWindow(request)) return DisplayServer::kX11;
   if (request.options.displayServer != DisplayServer::kNone) return request.options.displayServer;
   if (waylandAnswers()) return DisplayServer::kWayland;
   return displaySet ? DisplayServer::kX11 : DisplayServer::kNone;

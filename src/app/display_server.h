@@ -18,6 +18,10 @@ enum class DisplayServer {
 // --backend's value: "x11" or "wayland"; nothing for another word.
 std::optional<DisplayServer> DisplayServerNamed(const std::string& word);
 
+// True when the request names an X window to fill: the daemon's variable,
+// /p or -window-id (-root alone names none).
+bool NamesXWindow(const SaverRequest& request);
+
 // Where the saver goes: X when the request names an X window to fill (the
 // daemon's variable, /p, -window-id); else where --backend says; else
 // Wayland when `waylandAnswers` (asked only then: $WAYLAND_DISPLAY is set and

@@ -50,10 +50,7 @@ TEST(DisplayServerTest, AnXWindowThenTheOptionThenWaylandThenX) {
     const std::string label = c.arguments.empty() ? "(none)" : c.arguments[0];
     EXPECT_EQ(chosen, c.expected) << label;
     // Wayland is tried only when nothing else decided.
-    const bool decidedBefore = reading.request.windowSource == WindowSource::kPreviewSwitch ||
-                               reading.request.windowSource == WindowSource::kWindowIdOption ||
-                               reading.request.windowSource == WindowSource::kDaemonVariable ||
-                               reading.request.options.displayServer != kNone;
+    const bool decidedBefore = NamesXWindow(reading.request) || reading.request.options.displayServer != kNone;
     EXPECT_EQ(asked, decidedBefore ? 0 : 1) << label;
   }
 }

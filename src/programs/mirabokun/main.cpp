@@ -102,10 +102,7 @@ static int RunSaver(int argc, char** argv, int stopDescriptor) {
     return 1;
   }
   // X chosen by the request or the option names X alone when it fails.
-  const bool xAsked = server == mirabo::DisplayServer::kX11 &&
-                      (request.options.displayServer == mirabo::DisplayServer::kX11 ||
-                       (request.windowSource != mirabo::WindowSource::kNone &&
-                        request.windowSource != mirabo::WindowSource::kRootWindow));
+  const bool xAsked = mirabo::NamesXWindow(request) || request.options.displayServer == mirabo::DisplayServer::kX11;
   return RunOnX11(request, stopDescriptor, xAsked ? kNoXDisplayLine : kNoDisplayLine);
 }
 
