@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "backends/cairo/cairo_fonts.h"
+#include "backends/cairo/utf8_text.h"
 
 namespace mirabo {
 
@@ -37,17 +38,26 @@ void DamageRecordingDC::DrawLine(int x0, int y0, int x1, int y1, int width, COLO
 void DamageRecordingDC::DrawTextCell(int x, int y, const std::string& text, const FontDescription& font,
                                      COLORREF cellColor) {
   m_inner->DrawTextCell(x, y, text, font, cellColor);
-  // The cell's height is the font's, as the cairo context sizes it; glyphs
-  // that reach below it are rare, so the surface's height covers any font
-  // whose extents are unknown.
-  int64_t height = m_surfaceHeight;
-  if (cairo_scaled_font_t* scaled = CachedScaledFont(font, GetLogPixelsY())) {
-    cairo_font_extents_t extents;
-    cairo_scaled_font_extents(scaled, &extents);
-    height = std::lround(extents.ascent) + std::lround(extents.descent) + 1;
-  }
   const int64_t width = MeasureTextWidth(text, font);
-  Note(x, y, int64_t{x} + width, int64_t{y} + height);
+  cairo_scaled_font_t* scaled = CachedScaledFont(font, GetLogPixelsY());
+  if (scaled == nullptr) {
+    // Without the font's extents the cell may be as high as the surface.
+    Note(x, y, int64_t{x} + width, int64_t{y} + m_surfaceHeight);
+    return;
+  }
+  // The cell as the cairo context sizes it, and the glyphs' ink, which an
+  // italic face leans past the cell; a pixel more for the rasteriser.
+  cairo_font_extents_t cell;
+  cairo_scaled_font_extents(scaled, &cell);
+  const int64_t ascent = std::lround(cell.ascent);
+  const int64_t cellBottom = int64_t{y} + ascent + std::lround(cell.descent);
+  cairo_text_extents_t ink;
+  cairo_scaled_font_text_extents(scaled, DrawableUtf8(text).c_str(), &ink);
+  const auto floor = [](double value) { return static_cast<int64_t>(std::floor(value)); };
+  const auto ceil = [](double value) { return static_cast<int64_t>(std::ceil(value)); };
+  Note(std::min<int64_t>(x, x + floor(ink.x_bearing) - 1), std::min<int64_t>(y, y + ascent + floor(ink.y_bearing) - 1),
+       std::max<int64_t>(int64_t{x} + width, x + ceil(ink.x_bearing + ink.width) + 1),
+       std::max<int64_t>(cellBottom, y + ascent + ceil(ink.y_bearing + ink.height) + 1));
 }
 
 void DamageRecordingDC::DrawBitmapResource(int resourceId, int x, int y, int width, int height) {

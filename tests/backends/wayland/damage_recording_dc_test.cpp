@@ -34,14 +34,15 @@ struct DrawingCase {
 // Every pixel a call changes lies in the boxes noted for it: the compositor
 // shows only those, and only they are copied into the other buffer.
 TEST(DamageRecordingDcTest, EveryPixelDrawnLiesInTheDamage) {
-  const FontDescription caption{-24, kFontWeightBold, false, 0, "Arial"};
+  // The saver's caption is bold italic, whose glyphs lean past their advance.
+  const FontDescription caption{-24, kFontWeightBold, true, 0, "Arial"};
   const DrawingCase cases[] = {
       {"fill", 96, [](DeviceContext& dc) { dc.FillSolidRect(10, 20, 30, 40, MakePaletteRgb(255, 0, 0)); }},
       {"thin line", 96, [](DeviceContext& dc) { dc.DrawLine(5, 190, 300, 7, 1, MakePaletteRgb(0, 255, 0)); }},
       {"wide line", 96, [](DeviceContext& dc) { dc.DrawLine(100, 100, 140, 60, 15, MakePaletteRgb(0, 0, 255)); }},
       {"wide dot", 96, [](DeviceContext& dc) { dc.DrawLine(50, 50, 50, 50, 9, MakePaletteRgb(0, 0, 255)); }},
       {"line from far off", 96, [](DeviceContext& dc) { dc.DrawLine(-4000, -3000, 60, 70, 3, MakePaletteRgb(9, 9, 9)); }},
-      {"text", 96, [&caption](DeviceContext& dc) { dc.DrawTextCell(12, 150, "Stitching: gyp", caption, MakePaletteRgb(255, 255, 255)); }},
+      {"text", 96, [&caption](DeviceContext& dc) { dc.DrawTextCell(12, 150, "Stitching: gyp fff", caption, MakePaletteRgb(255, 255, 255)); }},
       {"text at 192 dpi", 192,
        [&caption](DeviceContext& dc) { dc.DrawTextCell(4, 4, "Qjy", caption, MakePaletteRgb(255, 255, 255)); }},
       {"logo", 96, [](DeviceContext& dc) { dc.DrawBitmapResource(IDB_LOGO, 140, 110, 170, 74); }},
