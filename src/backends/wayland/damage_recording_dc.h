@@ -10,8 +10,9 @@ namespace mirabo {
 
 // A device context that draws through another and notes in `damage` the box
 // of each call's pixels (clipped by the list to the surface): a line's box
-// grown by its width, a fill, the text cell with its glyphs' ink, the logo. Only those boxes go
-// to the compositor, and only they are copied between the surface's buffers.
+// grown by its width, a fill, the text cell with its glyphs' ink, the logo.
+// Only those boxes go to the compositor, and only they are copied between
+// the surface's buffers.
 class DamageRecordingDC final : public DeviceContext {
  public:
   DamageRecordingDC(std::unique_ptr<DeviceContext> inner, DamageList& damage, int surfaceHeight)
