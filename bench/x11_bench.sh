@@ -40,6 +40,7 @@
 # and helix (installed here when run as root).
 set -u
 cd "$(dirname "$0")/.."
+source bench/run_figures.sh
 build=${1:-build/linux}
 seconds=${2:-${BENCH_SECONDS:-15}}
 rounds=${3:-${BENCH_ROUNDS:-5}}
@@ -76,14 +77,7 @@ case " ${sides[*]} " in
     fi ;;
 esac
 
-# How the saver is started: at the fixed time, where libfaketime is there.
-saver=()
-faketime_library=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1)
-if [[ ${BENCH_SAME_SEED:-1} != 0 && -n $faketime_library ]]; then
-  saver=(env FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$faketime_library" FAKETIME="@2027-01-01 00:00:00")
-elif [[ ${BENCH_SAME_SEED:-1} != 0 ]]; then
-  echo "libfaketime is missing (apt-get install faketime): each run of the saver seeds itself" >&2
-fi
+same_seed_start
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -123,23 +117,6 @@ if [[ ! -x $helix ]]; then
   fi
   [[ -x $helix ]] || { echo "$helix_package did not bring $helix" >&2; exit 2; }
 fi
-
-# Nanoseconds on a CPU, summed over the process's threads: the scheduler's own
-# count, where /proc/PID/stat counts whole clock ticks (10 ms, more than a
-# second of these runs costs); that count when the kernel keeps no other.
-ticks_per_second=$(getconf CLK_TCK)
-cpu_ns() {
-  local sum=0 task ns
-  if [[ -r /proc/$1/schedstat ]]; then
-    for task in /proc/"$1"/task/*/schedstat; do
-      read -r ns _ <"$task" 2>/dev/null && sum=$((sum + ns))
-    done
-  else
-    sum=$(awk -v k="$ticks_per_second" '{ printf "%d", ($14 + $15) * 1e9 / k }' "/proc/$1/stat" 2>/dev/null)
-  fi
-  echo "${sum:-0}"
-}
-now_ns() { date +%s%N; }
 
 # A fresh private server of one monitor (1920x1080) or two side by side (one
 # 3840x1080 screen split by RandR); sets DISPLAY for what runs on it.
@@ -205,7 +182,7 @@ clients_cpu_ns() {
 clients_peak_kb() {
   local sum=0 pid kb
   for pid in "${clients[@]}"; do
-    kb=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
+    kb=$(peak_kb "$pid")
     sum=$((sum + ${kb:-0}))
   done
   echo "$sum"
@@ -260,27 +237,15 @@ for round in $(seq "$rounds"); do
     run_side "$side"
     read -r client server total peak <<<"$figures"
     printf "round %d %-14s client %6.2f %%  X server %6.2f %%  total %6.2f %%  peak %5.1f MB\n" "$round" \
-      "${label[$side]}" "$client" "$server" "$total" "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"
+      "${label[$side]}" "$client" "$server" "$total" "$(megabytes "$peak")"
   done
 done
 
-ran() { [[ -n ${results[$1]:-} ]]; }
-# The median of one column of a side's runs.
-median() {
-  printf "%s" "${results[$2]}" | awk -v c="$1" '{ print $c }' | sort -g |
-    awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 summary() {
   ran "$1" || return 0
   printf "%-14s client %6.2f %%  X server %6.2f %%  total %6.2f %% of one core  peak resident %5.1f MB\n" \
     "${label[$1]}" "$(median 1 "$1")" "$(median 2 "$1")" "$(median 3 "$1")" \
-    "$(awk -v k="$(median 4 "$1")" 'BEGIN { print k / 1024 }')"
-}
-# The ratio of two sides' medians of the total, as "name: 0.00", when both ran.
-ratio() {
-  ran "$2" && ran "$3" || return 0
-  awk -v name="$1" -v a="$(median 3 "$2")" -v b="$(median 3 "$3")" -v tail="${4:-}" \
-    'BEGIN { if (b > 0) printf "%s: %.2f%s\n", name, a / b, tail; else printf "%s: the divisor used no CPU\n", name }'
+    "$(megabytes "$(median 4 "$1")")"
 }
 if ran before || ran ours || ran helix || ran floor; then
   echo "medians of $rounds alternating rounds of $seconds s at 1920x1080:"

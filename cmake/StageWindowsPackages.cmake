@@ -1,13 +1,14 @@
 # cmake -DSTAGE=DIR -DEPOCH=SECONDS -DSCR=FILE -DLICENCE=FILE -DREADME=FILE
-#       -DICON=FILE -DDESIGNS="FILE;..." -P StageWindowsPackages.cmake
+#       -DICON=FILE -DSETUP_PICTURE=FILE -DDESIGNS="FILE;..." -P StageWindowsPackages.cmake
 # Copies what the Windows packages hold into DIR, anew: the saver, designs/,
-# README.txt, LICENSE.txt and the icon wixl embeds. Every file gets the same
+# README.txt, LICENSE.txt, the icon wixl and makensis embed and the setup
+# program's picture. Every file gets the same
 # permissions and, where touch can set it, the time EPOCH, because the zip
 # keeps the permissions and the MSI's cabinet keeps the times.
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE}/designs)
 set(_permissions FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-file(COPY ${SCR} ${README} ${ICON} DESTINATION ${STAGE} ${_permissions})
+file(COPY ${SCR} ${README} ${ICON} ${SETUP_PICTURE} DESTINATION ${STAGE} ${_permissions})
 file(COPY ${LICENCE} DESTINATION ${STAGE} ${_permissions})
 get_filename_component(_licence_name ${LICENCE} NAME)
 file(RENAME ${STAGE}/${_licence_name} ${STAGE}/LICENSE.txt)

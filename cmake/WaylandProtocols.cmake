@@ -1,6 +1,9 @@
 # Client code for Wayland protocols, made by wayland-scanner from an XML
 # description: the protocols of wayland-protocols by their path in its folder,
 # and our own descriptions by their path in the source tree.
+# The code wayland-scanner writes is C: its interface tables are const objects
+# that C++ would keep to their own file.
+enable_language(C)
 find_program(MIRABO_WAYLAND_SCANNER wayland-scanner)
 execute_process(COMMAND pkg-config --variable=pkgdatadir wayland-protocols
                 OUTPUT_VARIABLE MIRABO_WAYLAND_PROTOCOLS_DIR OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -2,9 +2,13 @@
 #   MiraboKun-<version>-windows-x64.zip  the portable zip: MiraboKun.scr,
 #                                        designs/*.vxf, README.txt, LICENSE.txt
 #                                        (when zip is found)
-#   MiraboKun-<version>-x64.msi          the installer (res/windows/MiraboKun.wxs.in),
-#                                        when wixl and msibuild are found
-# Both are part of ALL and are made from one staging folder (its files copied
+#   MiraboKun-<version>-setup.exe        the setup program a person clicks through
+#                                        (res/windows/MiraboKun.nsi.in), when
+#                                        makensis is found
+#   MiraboKun-<version>-x64.msi          the installer for silent deployment
+#                                        (res/windows/MiraboKun.wxs.in), when
+#                                        wixl and msibuild are found
+# All are part of ALL and are made from one staging folder (its files copied
 # with fixed permissions and times), so that two builds of one commit give the
 # same bytes. The time is SOURCE_DATE_EPOCH's at configure time, or a fixed one.
 
@@ -12,6 +16,7 @@ set(_package_dir ${CMAKE_BINARY_DIR}/windows-packages)
 set(_stage ${_package_dir}/stage)
 set(_zip ${CMAKE_BINARY_DIR}/MiraboKun-${PROJECT_VERSION}-windows-x64.zip)
 set(_msi ${CMAKE_BINARY_DIR}/MiraboKun-${PROJECT_VERSION}-x64.msi)
+set(_setup ${CMAKE_BINARY_DIR}/MiraboKun-${PROJECT_VERSION}-setup.exe)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(_epoch $ENV{SOURCE_DATE_EPOCH})
@@ -34,14 +39,15 @@ endforeach()
 set(_licence ${PROJECT_SOURCE_DIR}/LICENSE)
 set(_readme ${PROJECT_SOURCE_DIR}/res/windows/README.txt)
 set(_icon ${PROJECT_SOURCE_DIR}/res/emblem.ico)
+set(_setup_picture ${PROJECT_SOURCE_DIR}/res/windows/setup-picture.bmp)
 
 add_custom_command(OUTPUT ${_package_dir}/stage.stamp
   COMMAND ${CMAKE_COMMAND} -DSTAGE=${_stage} -DEPOCH=${_epoch}
     -DSCR=$<TARGET_FILE:mirabokun_scr> -DLICENCE=${_licence} -DREADME=${_readme}
-    -DICON=${_icon} "-DDESIGNS=${_designs}"
+    -DICON=${_icon} -DSETUP_PICTURE=${_setup_picture} "-DDESIGNS=${_designs}"
     -P ${PROJECT_SOURCE_DIR}/cmake/StageWindowsPackages.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${_package_dir}/stage.stamp
-  DEPENDS mirabokun_scr ${_designs} ${_licence} ${_readme} ${_icon}
+  DEPENDS mirabokun_scr ${_designs} ${_licence} ${_readme} ${_icon} ${_setup_picture}
     ${PROJECT_SOURCE_DIR}/cmake/StageWindowsPackages.cmake
   COMMENT "Staging the files of the Windows packages"
   VERBATIM)
@@ -67,6 +73,36 @@ else()
   message(STATUS "No portable zip: zip not found")
 endif()
 
+# Fixed for good: Windows Installer knows the versions of one product by it,
+# and the setup program an installed MSI.
+set(MIRABO_MSI_UPGRADE_CODE 81DEED97-32FF-42AE-8AFD-0ABE61F9B44B)
+
+# makensis takes the files by paths relative to the staging folder (-NOCD);
+# @ONLY, because the script's own ${...} are its defines.
+find_program(MIRABO_MAKENSIS makensis)
+if(MIRABO_MAKENSIS)
+  set(MIRABO_SETUP_FILE ${_setup})
+  set(MIRABO_SETUP_DESIGN_FILES)
+  set(MIRABO_SETUP_DESIGN_DELETES)
+  foreach(_name IN LISTS _design_names)
+    get_filename_component(_file ${_name} NAME)
+    string(APPEND MIRABO_SETUP_DESIGN_FILES "  File \"designs\\${_file}\"\n")
+    string(APPEND MIRABO_SETUP_DESIGN_DELETES "  Delete \"$INSTDIR\\Designs\\${_file}\"\n")
+  endforeach()
+  configure_file(${PROJECT_SOURCE_DIR}/res/windows/MiraboKun.nsi.in ${_package_dir}/MiraboKun.nsi @ONLY)
+  add_custom_command(OUTPUT ${_setup}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${_setup}
+    COMMAND ${MIRABO_MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8 ${_package_dir}/MiraboKun.nsi
+    WORKING_DIRECTORY ${_stage}
+    DEPENDS ${_package_dir}/stage.stamp ${_package_dir}/MiraboKun.nsi
+    COMMENT "Making MiraboKun-${PROJECT_VERSION}-setup.exe"
+    VERBATIM)
+  add_custom_target(windows_setup ALL DEPENDS ${_setup})
+  add_dependencies(windows_setup windows_package_stage)
+else()
+  message(STATUS "No setup program: makensis (package nsis) not found")
+endif()
+
 find_program(MIRABO_WIXL wixl)
 find_program(MIRABO_MSIBUILD msibuild)
 find_program(MIRABO_FAKETIME faketime)
@@ -75,8 +111,6 @@ if(NOT MIRABO_WIXL OR NOT MIRABO_MSIBUILD)
   return()
 endif()
 
-# Fixed for good: Windows Installer knows the versions of one product by it.
-set(MIRABO_MSI_UPGRADE_CODE 81DEED97-32FF-42AE-8AFD-0ABE61F9B44B)
 # The product and package codes are name-based UUIDs of the version, not random
 # ones: each version is a product of its own (a major upgrade), and two builds
 # of one version give the same package.

@@ -11,7 +11,7 @@ PACKAGES="
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   wine wine64 xvfb xdotool imagemagick openbox wmctrl x11-utils fonts-wine fonts-vlgothic
   libxml2-utils xscreensaver xrestop dpkg-dev lintian help2man groff-base shared-mime-info xdg-utils libfile-mimeinfo-perl
-  wixl msitools faketime zip unzip
+  wixl msitools faketime zip unzip nsis
   tumbler dbus libglib2.0-bin desktop-file-utils
   libwayland-dev wayland-protocols libxkbcommon-dev
   sway swayidle grim wtype wayland-utils xwayland weston

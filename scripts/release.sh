@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the release of HEAD into dist/: the Debian package, the Windows
-# installer and portable zip, the source tarball, and SHA256SUMS over them.
+# setup program, installer and portable zip, the source tarball, and
+# SHA256SUMS over them.
 # Two runs on one commit, in any two folders, give the same bytes
 # (scripts/check-reproducible.sh checks that). It refuses a working tree with
 # changes, since what it builds must be exactly the commit it names.
@@ -43,10 +44,10 @@ deb="$linux_build/mirabokun_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "release.sh: cpack made no $deb" >&2; exit 1; }
 cp "$deb" "$dist/"
 
-echo "== Windows build, the installer and the portable zip"
+echo "== Windows build, the setup program, the installer and the portable zip"
 cmake --preset windows -B "$windows_build" -DMIRABO_REPRODUCIBLE=ON >/dev/null
 cmake --build "$windows_build" -j "$jobs"
-for artefact in "MiraboKun-$version-x64.msi" "MiraboKun-$version-windows-x64.zip"; do
+for artefact in "MiraboKun-$version-setup.exe" "MiraboKun-$version-x64.msi" "MiraboKun-$version-windows-x64.zip"; do
   if [ ! -f "$windows_build/$artefact" ]; then
     echo "release.sh: the Windows build made no $artefact (in $windows_build)" >&2
     exit 1
@@ -60,7 +61,7 @@ echo "== the source tarball"
 git -c tar.umask=0022 archive --format=tar --prefix="mirabokun-$version/" HEAD \
   | gzip -9n > "$dist/mirabokun-$version.tar.gz"
 
-(cd "$dist" && sha256sum -- *.deb *.msi *.zip *.tar.gz > SHA256SUMS)
+(cd "$dist" && sha256sum -- *.deb *.exe *.msi *.zip *.tar.gz > SHA256SUMS)
 
 echo "Release $version of $(git rev-parse --short HEAD), in $(pwd)/$dist:"
 ls -l "$dist"

@@ -1,8 +1,9 @@
 #!/bin/sh
-# Builds the saver and shows it full screen on this display with the bundled
-# designs; any key, a click or a move of the mouse ends it. Without a display
-# it runs the saver for ten seconds on a private Xvfb instead and saves
-# screenshots of it in build/screenshots.
+# Builds the saver and shows it full screen on this display (Wayland's, which
+# the saver prefers, or X's) with the bundled designs; any key, a click or a
+# move of the mouse ends it. Without a display it runs the saver for ten
+# seconds on a private Xvfb instead and saves screenshots of it in
+# build/screenshots.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -16,15 +17,17 @@ config=$(mktemp -d)
 export XDG_CONFIG_HOME="$config"
 unset XSCREENSAVER_WINDOW
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if { [ -n "${WAYLAND_DISPLAY:-}" ] && wayland-info >/dev/null 2>&1; } ||
+  { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }; then
   status=0
   "$program" /s || status=$?
   rm -rf "$config"
   exit "$status"
 fi
 
-if [ -z "${DISPLAY:-}" ]; then why="DISPLAY is empty"; else why="DISPLAY $DISPLAY does not answer"; fi
-echo "No X display here ($why): running the saver on a private Xvfb for ten seconds instead."
+if [ -z "${WAYLAND_DISPLAY:-}" ]; then why="WAYLAND_DISPLAY is empty"; else why="WAYLAND_DISPLAY $WAYLAND_DISPLAY does not answer"; fi
+if [ -z "${DISPLAY:-}" ]; then why="$why, DISPLAY is empty"; else why="$why, DISPLAY $DISPLAY does not answer"; fi
+echo "No display here ($why): running the saver on a private Xvfb for ten seconds instead."
 shots=build/screenshots
 rm -rf "$shots"
 mkdir -p "$shots"

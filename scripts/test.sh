@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the unit tests natively,
-# the Linux saver on private Xvfb displays, both again under AddressSanitizer
+# the Linux saver on private Xvfb displays and on headless Wayland compositors,
+# the first two again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the fuzzer, then the Windows build under Wine
 # on a private X display. Ends by naming the tests that skipped (those that need root, for
 # one who is not).
@@ -52,6 +53,10 @@ unit_tests "unit tests" --preset linux -j "$jobs"
 step "the Linux saver (mirabokun) on private Xvfb displays"
 work="$(pwd)/build/x11-tests"
 end_to_end_tests "Linux saver" "$work" env MIRABO_X11_WORK="$work" tests/x11/run-all.sh build/linux
+
+step "the Linux saver on headless Wayland compositors of its own (sway, its XWayland, weston)"
+work="$(pwd)/build/wayland-tests"
+end_to_end_tests "Linux saver on Wayland" "$work" env MIRABO_WAYLAND_WORK="$work" tests/wayland/run-all.sh build/linux
 
 step "sanitizer build"
 cmake --preset sanitize >/dev/null

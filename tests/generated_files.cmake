@@ -25,5 +25,5 @@ function(mirabo_add_generator_tests generator ref_dir)
 endfunction()
 
 mirabo_add_generator_tests(designgen ${PROJECT_SOURCE_DIR}/res/designs "*.vxf")
-mirabo_add_generator_tests(resgen ${PROJECT_SOURCE_DIR}/res "*.bmp" "*.ico" "*.cur" "linux/icons/*.png")
+mirabo_add_generator_tests(resgen ${PROJECT_SOURCE_DIR}/res "*.bmp" "*.ico" "*.cur" "windows/*.bmp" "linux/icons/*.png")
 mirabo_add_generator_tests(settingsgen ${PROJECT_SOURCE_DIR}/res "linux/mirabokun.xml")

@@ -18,3 +18,9 @@ target_compile_definitions(raster_tests PRIVATE RESOURCE_DIR="${PROJECT_SOURCE_D
   SAMPLE_DESIGN_DIR="${PROJECT_SOURCE_DIR}/res/designs")
 gtest_discover_tests(raster_tests DISCOVERY_TIMEOUT 30
   PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan_fontconfig.supp")
+
+# The message box's picture, where its face can be found.
+if(TARGET mirabo_cairo_box)
+  target_sources(raster_tests PRIVATE backends/cairo/message_box_picture_test.cpp)
+  target_link_libraries(raster_tests PRIVATE mirabo_cairo_box)
+endif()

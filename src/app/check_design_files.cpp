@@ -26,8 +26,8 @@ std::vector<std::string> MissingDesignFiles(Profile& profile, const std::vector<
   return missing;
 }
 
-void ShowMissingDesignFiles(const std::vector<std::string>& missing, MessageBoxes& messages) {
-  std::string message = kMissingFileHeading;
+void ShowMissingDesignFiles(const std::vector<std::string>& missing, MessageLanguage language, MessageBoxes& messages) {
+  std::string message = MissingFileHeading(language);
   for (const std::string& path : missing) message += path + "\n";
   messages.ShowMessage(message, MessageIcon::kError, {});
 }

@@ -5,6 +5,7 @@
 
 #include "platform/app_shell.h"
 #include "platform/message_boxes.h"
+#include "platform/message_language.h"
 #include "platform/profile.h"
 
 namespace mirabo {
@@ -16,7 +17,7 @@ namespace mirabo {
 std::vector<std::string> MissingDesignFiles(Profile& profile, const std::vector<std::string>& defaultDesigns,
                                             AppShell& shell);
 
-// Lists every missing path in one error box.
-void ShowMissingDesignFiles(const std::vector<std::string>& missing, MessageBoxes& messages);
+// Lists every missing path in one error box, under the heading of `language`.
+void ShowMissingDesignFiles(const std::vector<std::string>& missing, MessageLanguage language, MessageBoxes& messages);
 
 }  // namespace mirabo

@@ -15,10 +15,13 @@ namespace mirabo {
 inline constexpr const char* kDesignFolderValue = "Folder";
 
 // The designs named by files and folders: a file as it is, a folder's design
-// files in name order. Files the saver's reader refuses are left out, each
-// named once in `refused` ("PATH: reason"). From more than twenty, twenty are
-// taken at random with `random`. When nothing usable is left, the sources
-// themselves are the list, so that start-up reports them like missing files.
+// files in name order. Up to twenty names are all read; from more, names are
+// drawn at random with `random` and read one by one until twenty are usable
+// or every name has been drawn, so that no other file is opened. Files the
+// saver's reader refuses are left out, each named once in `refused` ("PATH:
+// reason"); those taken are listed in name order. When nothing usable is
+// found, the sources themselves are the list, so that start-up reports them
+// like missing files.
 struct ChosenDesigns {
   std::vector<std::string> designs;
   std::vector<std::string> refused;

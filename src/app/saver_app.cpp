@@ -31,7 +31,8 @@ bool CSaverApp::InitInstance(const SaverRequest& request) {
     case SaverMode::kFullScreen:
       return StartFullScreen();
     case SaverMode::kViewer:
-      return StartViewer(m_services, request.viewerWidth, request.viewerHeight);
+      return StartViewer(m_services, request.viewerWidth, request.viewerHeight,
+                         [ranOut = m_designsRanOut] { *ranOut = true; });
     case SaverMode::kBackground:
       return StartBackground();
     case SaverMode::kNone:
@@ -126,7 +127,7 @@ bool CSaverApp::StartBackground() {
 
 void CSaverApp::ReportInBox(const std::vector<std::string>& missing) {
   ReportLine(missing, AfterUnusableDesigns::kProgramEnds);
-  ShowMissingDesignFiles(missing, m_services.messages);
+  ShowMissingDesignFiles(missing, m_services.language, m_services.messages);
 }
 
 void CSaverApp::ReportLine(const std::vector<std::string>& missing, AfterUnusableDesigns after) {

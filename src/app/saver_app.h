@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class CSaverApp {
   // program now (for the viewer, `mirabokun --window`: it could not open, and
   // a box has said why).
   bool InitInstance(const SaverRequest& request);
+  // True once a window has closed because none of its designs could be read
+  // any more: the program ends as one that could not show them.
+  bool DesignsRanOut() const { return *m_designsRanOut; }
   void OnAppAbout();
 
  private:
@@ -47,6 +51,8 @@ class CSaverApp {
   AppShell& m_shell;
   uint64_t m_seedWindow;
   UnusableDesignsPolicy m_unusable;
+  // Shared with the window, which may outlive this object.
+  std::shared_ptr<bool> m_designsRanOut = std::make_shared<bool>(false);
 };
 
 // The generator's seed at start-up: the time in seconds, with the id of a

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "design/point_buffer.h"
 #include "design/vxf_reader.h"
@@ -30,7 +31,7 @@ std::string ReasonsWhenNoneReads(const SaverSettings& settings, FileOpener& file
 
 }  // namespace
 
-bool StartViewer(const PlatformServices& services, int width, int height) {
+bool StartViewer(const PlatformServices& services, int width, int height, std::function<void()> noDesignsLeft) {
   // A window that would only show error boxes, one a design, is no use.
   const std::string reasons =
       ReasonsWhenNoneReads(ReadSaverSettings(services.profile, services.defaultDesigns), services.files);
@@ -38,7 +39,7 @@ bool StartViewer(const PlatformServices& services, int width, int height) {
     services.messages.ShowMessage(kNothingToShowHeading + reasons, MessageIcon::kError, {});
     return false;
   }
-  auto* window = new CViewerWnd(services);
+  auto* window = new CViewerWnd(services, std::move(noDesignsLeft));
   // A failed creation leaves the object to us.
   if (!window->CreateViewer(width, height)) {
     delete window;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/platform_services.h"
 
 namespace mirabo {
@@ -8,7 +10,8 @@ namespace mirabo {
 // the settings (which the program has already filled with the files it was
 // given). When not one design of the list can be read it names each with
 // the reason in a box and opens nothing: false. Also false when the window
-// cannot be made.
-bool StartViewer(const PlatformServices& services, int width, int height);
+// cannot be made. `noDesignsLeft` runs if the window later closes because
+// none of its designs can be read any more.
+bool StartViewer(const PlatformServices& services, int width, int height, std::function<void()> noDesignsLeft = {});
 
 }  // namespace mirabo

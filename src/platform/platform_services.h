@@ -5,6 +5,7 @@
 
 #include "platform/input_file.h"
 #include "platform/message_boxes.h"
+#include "platform/message_language.h"
 #include "platform/profile.h"
 #include "platform/random_generator.h"
 #include "platform/screen_metrics.h"
@@ -23,6 +24,8 @@ struct PlatformServices {
   WindowSystem& windows;
   // The design list when the settings hold no File01 value.
   std::vector<std::string> defaultDesigns = {};
+  // The words of the boxes the core shows.
+  MessageLanguage language = MessageLanguage::kWindows;
 };
 
 }  // namespace mirabo

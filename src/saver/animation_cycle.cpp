@@ -63,7 +63,7 @@ void CStitchWnd::OnTimer(int /*id*/) {
     }
   } else if (m_nNextPoint != 0) {
     if (DrawStitches(*dc) == 1) FinishDesign();
-  } else {
+  } else if (m_nFileCount != 0) {
     StartNextDesign(*dc);
   }
 }
@@ -80,6 +80,7 @@ void CStitchWnd::StartNextDesign(DeviceContext& dc) {
   CopyFileName(m_nPlayPos);
   if (ReadDesign() == 0) {
     ReportUnreadableDesign();
+    if (m_bLeaveOutUnreadable) LeaveOutCurrentDesign();
     return;
   }
   PrepareShowing();
@@ -116,8 +117,27 @@ void CStitchWnd::FinishDesign() {
   m_nColorIndex = 0;
 }
 
+// The others keep their order in the list and the round; the step back
+// makes the next start take the one that followed (from a round's first
+// entry: a new round).
+void CStitchWnd::LeaveOutCurrentDesign() {
+  const int32_t entry = m_nPlayList[m_nPlayPos];
+  std::move(m_strFiles.begin() + entry + 1, m_strFiles.begin() + m_nFileCount, m_strFiles.begin() + entry);
+  m_strFiles[static_cast<size_t>(m_nFileCount - 1)].clear();
+  std::copy(m_nPlayList + m_nPlayPos + 1, m_nPlayList + m_nFileCount, m_nPlayList + m_nPlayPos);
+  --m_nFileCount;
+  m_nPlayList[m_nFileCount] = -1;
+  for (int32_t i = 0; i < m_nFileCount; ++i) {
+    if (m_nPlayList[i] > entry) --m_nPlayList[i];
+  }
+  StepPlayPositionBack();
+  GetNativeWindow()->InvalidateAndErase();
+  if (m_nFileCount == 0) OnNoDesignsLeft();
+}
+
 void CStitchWnd::ReportUnreadableDesignsTo(std::function<void(const std::string&, VxfReadStatus)> report) {
   m_reportUnreadable = std::move(report);
+  LeaveOutUnreadableDesigns();
 }
 
 void CStitchWnd::ReportUnreadableDesign() {
@@ -125,7 +145,8 @@ void CStitchWnd::ReportUnreadableDesign() {
     m_reportUnreadable(m_szFileName, m_readStatus);
     return;
   }
-  const char* heading = m_readStatus == VxfReadStatus::kCannotOpen ? kMissingFileHeading : kNotADesignFileHeading;
+  const char* heading = m_readStatus == VxfReadStatus::kCannotOpen ? MissingFileHeading(m_services.language)
+                                                                    : kNotADesignFileHeading;
   // The box may be closed after the window has gone (the platform's loop
   // serves it on its own): then the flag has gone too, and nothing is left to
   // clear.

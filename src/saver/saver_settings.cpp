@@ -25,12 +25,23 @@ int MapDrawStep(int code) {
 // Unsigned multiplication wraps where a signed one would be undefined.
 int TimerPeriodOf(int drawSpeed) { return static_cast<int>(static_cast<unsigned>(drawSpeed) * 10u); }
 
+namespace {
+
+// No stored text holds a NUL, so this default tells a missing value from any
+// stored one.
+const std::string kMissing("\0", 1);
+
+std::string ReadFirstValueOrMissing(Profile& profile) {
+  return profile.GetProfileString(kFileListSection, DesignFileValueName(0), kMissing);
+}
+
+}  // namespace
+
+bool HoldsDesignList(Profile& profile) { return ReadFirstValueOrMissing(profile) != kMissing; }
+
 std::vector<std::string> ReadFirstDesignEntries(Profile& profile, const std::vector<std::string>& defaultDesigns) {
-  // No stored text holds a NUL, so this default tells a missing value from
-  // any stored one.
-  const std::string missing("\0", 1);
-  std::string first = profile.GetProfileString(kFileListSection, DesignFileValueName(0), missing);
-  if (first != missing) return {first};
+  std::string first = ReadFirstValueOrMissing(profile);
+  if (first != kMissing) return {first};
   if (defaultDesigns.empty()) return {""};
   return defaultDesigns;
 }

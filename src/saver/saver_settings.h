@@ -40,9 +40,13 @@ struct SaverSettings {
   std::array<std::string, kMaxDesignFiles> files;
 };
 
+// True when the profile holds a File01 value, even an empty one: the user's
+// own design list, which the platform's default list never replaces.
+bool HoldsDesignList(Profile& profile);
+
 // The head of the design list: the File01 value, or without one the
-// platform's default list (on Windows the one default path, on Linux the
-// bundled designs; an empty list counts as one empty entry).
+// platform's default list (on Windows the installed designs, on Linux the
+// bundled ones; an empty list counts as one empty entry).
 std::vector<std::string> ReadFirstDesignEntries(Profile& profile, const std::vector<std::string>& defaultDesigns);
 
 // File01 (or the default list) always counts, even when empty; File02 onward

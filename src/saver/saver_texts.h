@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/colorref.h"
+#include "platform/message_language.h"
 #include "resource_ids.h"
 
 namespace mirabo {
@@ -19,6 +20,13 @@ inline constexpr int kCaptionRoom = 300;
 
 // Box texts; the path follows them.
 inline constexpr const char* kMissingFileHeading = "ファイルが見つかりません\n\n";
+inline constexpr const char* kFileNotFoundHeading = "File not found.\n\n";
 inline constexpr const char* kNotADesignFileHeading = "Not a design file.\n\n";
+
+// Heads a box naming design files that are not there: Windows' own heading,
+// or its English words.
+inline const char* MissingFileHeading(MessageLanguage language) {
+  return language == MessageLanguage::kEnglish ? kFileNotFoundHeading : kMissingFileHeading;
+}
 
 }  // namespace mirabo

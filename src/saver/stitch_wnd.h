@@ -74,7 +74,8 @@ class CStitchWnd : public Window {
   // (Re)starts timer 1 with the given period.
   void StartDrawTimer(int periodMs);
   // Where a design the cycle cannot read is told, with the reader's reason,
-  // in place of the box: for a window where nobody could answer one.
+  // in place of the box: for a window where nobody could answer one. Such a
+  // design is then left out, as LeaveOutUnreadableDesigns says.
   void ReportUnreadableDesignsTo(std::function<void(const std::string& path, VxfReadStatus status)> report);
 
   // Window handlers.
@@ -193,12 +194,21 @@ class CStitchWnd : public Window {
   // In place of the settings' designs (twenty at most are taken); the next
   // start begins a round.
   void ReplaceDesignList(const std::vector<std::string>& designs);
+  // From now on a design the cycle cannot read (deleted while the saver
+  // runs, say) is told once and left out of the list, and the window is
+  // cleared of the caption and logo drawn for it before the next start.
+  // Without this, as on Windows, it is told and tried again every round.
+  void LeaveOutUnreadableDesigns() { m_bLeaveOutUnreadable = true; }
+  // Called once the last design has been left out; the cycle then starts
+  // nothing more.
+  virtual void OnNoDesignsLeft() {}
 
  private:
   CStitchWnd(bool autoDelete, const PlatformServices& services, const SaverSettings& settings);
   void StartNextDesign(DeviceContext& dc);
   void FinishDesign();
   void ReportUnreadableDesign();
+  void LeaveOutCurrentDesign();
   COLORREF CurrentPenColor() const;
 
   // Ticks go on while the error box is open. Shared with the box's closing,
@@ -206,6 +216,7 @@ class CStitchWnd : public Window {
   std::shared_ptr<bool> m_pErrorBoxOpen = std::make_shared<bool>(false);
   // None: the box.
   std::function<void(const std::string& path, VxfReadStatus status)> m_reportUnreadable;
+  bool m_bLeaveOutUnreadable = false;
 };
 
 }  // namespace mirabo

@@ -1,5 +1,7 @@
 #include "saver/viewer_wnd.h"
 
+#include <utility>
+
 namespace mirabo {
 namespace {
 
@@ -13,7 +15,12 @@ std::string ViewerTitle(const std::string& designPath) {
   return "MiraboKun \u2014 " + (slash == std::string::npos ? designPath : designPath.substr(slash + 1));
 }
 
-CViewerWnd::CViewerWnd(const PlatformServices& services) : CStitchWnd(true, services) {}
+CViewerWnd::CViewerWnd(const PlatformServices& services, std::function<void()> noDesignsLeft)
+    : CStitchWnd(true, services), m_noDesignsLeft(std::move(noDesignsLeft)) {
+  // Someone is there to answer the box, but a box after every OK for a file
+  // that has gone would leave no way out.
+  LeaveOutUnreadableDesigns();
+}
 
 bool CViewerWnd::CreateViewer(int width, int height) {
   return Create(kWindowTopLevel | kWindowVisible, Rect{0, 0, width, height}, 0);
@@ -65,6 +72,13 @@ void CViewerWnd::ShowTitle() {
 void CViewerWnd::OnChar(uint32_t character) {
   if (character != 'q' && character != 'Q' && character != kCharEscape) return;
   if (NativeWindow* native = GetNativeWindow()) native->PostClose();
+}
+
+// A box naming the last design may still be open: the program ends once it
+// has been answered.
+void CViewerWnd::OnNoDesignsLeft() {
+  if (m_noDesignsLeft) m_noDesignsLeft();
+  GetNativeWindow()->PostClose();
 }
 
 void CViewerWnd::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "saver/stitch_wnd.h"
@@ -20,10 +21,13 @@ std::string ViewerTitle(const std::string& designPath);
 // window's size; a resize lays the picture out anew as a new screen size
 // would, and a repaint starts the design again. Input does not end it, except
 // q, Escape and the window's close button; the pointer stays visible. The
-// title names the design being drawn.
+// title names the design being drawn. A design that can no longer be read
+// is named once in a box and left out; when none is left the window closes.
 class CViewerWnd : public CStitchWnd {
  public:
-  explicit CViewerWnd(const PlatformServices& services);
+  // `noDesignsLeft` runs when the window closes because none of its designs
+  // can be read any more.
+  explicit CViewerWnd(const PlatformServices& services, std::function<void()> noDesignsLeft = {});
 
   // Creates the window at the given client size, placed by the window
   // manager; false when it cannot be created.
@@ -39,11 +43,13 @@ class CViewerWnd : public CStitchWnd {
 
  protected:
   ScreenSize MonitorSize() override;
+  void OnNoDesignsLeft() override;
 
  private:
   void ShowTitle();
 
   std::string m_titledFile;  // the design the title names
+  std::function<void()> m_noDesignsLeft;
 };
 
 }  // namespace mirabo

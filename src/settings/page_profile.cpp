@@ -10,9 +10,15 @@ std::string FullName(const char* section, const std::string& name) { return std:
 
 }  // namespace
 
-void LoadDesignList(Profile& profile, CListPage& page) {
+void LoadDesignList(Profile& profile, CListPage& page, const std::vector<std::string>& defaultDesigns) {
+  const bool stored = HoldsDesignList(profile);
   for (int i = 0; i < kMaxDesignFiles; ++i) {
-    page.m_strDesignFiles[i] = profile.GetProfileString(kFileListSection, DesignFileValueName(i), "");
+    std::string& entry = page.m_strDesignFiles[i];
+    if (stored) {
+      entry = profile.GetProfileString(kFileListSection, DesignFileValueName(i), "");
+    } else {
+      entry = static_cast<size_t>(i) < defaultDesigns.size() ? defaultDesigns[i] : "";
+    }
   }
 }
 

@@ -12,8 +12,10 @@ namespace mirabo {
 // Moves the pages' values between the profile and the pages: loaded before a
 // page shows, stored after an apply it accepted.
 
-// File01..File20 into m_strDesignFiles; a missing value is empty.
-void LoadDesignList(Profile& profile, CListPage& page);
+// File01..File20 into m_strDesignFiles; a missing value is empty. Without a
+// File01 value the page starts from `defaultDesigns`, the list the saver shows
+// then, so that OK stores it as it is.
+void LoadDesignList(Profile& profile, CListPage& page, const std::vector<std::string>& defaultDesigns = {});
 // The six numbers of Config, missing ones taking the saver's defaults.
 void LoadOptions(Profile& profile, COptionPage& page);
 

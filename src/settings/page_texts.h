@@ -1,13 +1,13 @@
 #pragma once
 
 #include "resource_ids.h"
+#include "saver/saver_texts.h"  // kFileNotFoundHeading, shared with the saver
 
 namespace mirabo {
 
 // The settings pages' messages.
 inline constexpr const char* kNoFilesText = "No files were in the list.";
 inline constexpr const char* kTooManyFilesFormat = "Too many files in the list, reduce number of file. (maximum %d files).";
-inline constexpr const char* kFileNotFoundHeading = "File not found.\n\n";
 inline constexpr const char* kTooManyColorsHeading =
     "Could not process the file because it contains too many color changes. (Maximum 72)\n";
 inline constexpr const char* kTooManyStitchesHeading =

@@ -15,8 +15,8 @@ CSaverSheet::CSaverSheet(Profile& profile, FileOpener& files, PageHost list, Pag
       m_listSite(list.site),
       m_optionSite(option.site) {}
 
-void CSaverSheet::LoadFromProfile() {
-  LoadDesignList(m_profile, m_listPage);
+void CSaverSheet::LoadFromProfile(const std::vector<std::string>& defaultDesigns) {
+  LoadDesignList(m_profile, m_listPage, defaultDesigns);
   LoadOptions(m_profile, m_optionPage);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/dialog_controls.h"
 #include "platform/input_file.h"
 #include "platform/page_site.h"
@@ -27,8 +30,9 @@ class CSaverSheet : public SheetPages {
 
   CSaverSheet(Profile& profile, FileOpener& files, PageHost list, PageHost option);
 
-  // Before the sheet shows.
-  void LoadFromProfile();
+  // Before the sheet shows; `defaultDesigns` is the saver's list while the
+  // profile holds none.
+  void LoadFromProfile(const std::vector<std::string>& defaultDesigns = {});
   // A page's window exists: it shows its values.
   bool OnInitPage(int page) override;
   // True lets the page be left (or the sheet apply); the options page first

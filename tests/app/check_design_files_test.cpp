@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/fake_app_shell.h"
@@ -59,7 +60,7 @@ TEST(CheckDesignFilesTest, ListsEveryMissingFileOfTheExaminedEntries) {
     shell.files.insert(c.existing.begin(), c.existing.end());
 
     const std::vector<std::string> missing = MissingDesignFiles(platform.profile, c.defaults, shell);
-    if (!missing.empty()) ShowMissingDesignFiles(missing, platform.messages);
+    if (!missing.empty()) ShowMissingDesignFiles(missing, MessageLanguage::kWindows, platform.messages);
 
     EXPECT_EQ(missing.empty(), c.message.empty());
     EXPECT_EQ(shell.examined, c.examined);
@@ -71,6 +72,19 @@ TEST(CheckDesignFilesTest, ListsEveryMissingFileOfTheExaminedEntries) {
       EXPECT_EQ(errors[0].text, c.message);
       EXPECT_EQ(errors[0].values[0], static_cast<int>(MessageIcon::kError));
     }
+  }
+}
+
+// The Linux programs' box has English words: a desktop with only Western
+// fonts shows the Windows heading as empty boxes.
+TEST(CheckDesignFilesTest, TheHeadingIsTheLanguagesOwn) {
+  for (const auto& [language, heading] : {std::pair{MessageLanguage::kWindows, kHeading},
+                                          std::pair{MessageLanguage::kEnglish, "File not found.\n\n"}}) {
+    test::HeadlessPlatform platform;
+    ShowMissingDesignFiles({"/a.vxf", "/b.vxf"}, language, platform.messages);
+    const auto errors = platform.trace.OfKind(TraceEvent::Kind::kError);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, std::string(heading) + "/a.vxf\n/b.vxf\n");
   }
 }
 

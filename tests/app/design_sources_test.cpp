@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/saver_options.h"
+#include "backends/headless/memory_input_file.h"
 #include "backends/posix/ini_profile.h"
 #include "backends/posix/std_file_opener.h"
 #include "process_runner.h"
@@ -116,6 +118,97 @@ TEST_F(DesignSourcesTest, SourcesWithoutAUsableDesignAreTheListForStartUpToRepor
     SCOPED_TRACE(source);
     EXPECT_EQ(ChooseDesigns({source}, m_files, m_random).designs, std::vector<std::string>{source});
   }
+}
+
+// A folder held in memory that counts every file it opens: the designs of a
+// large folder that are not taken must not be read.
+class CountingFolder : public MemoryFileOpener {
+ public:
+  static constexpr const char* kFolder = "big";
+  // `count` designs, big/d0000.vxf on; those in `broken` are not designs.
+  CountingFolder(int count, const std::set<int>& broken) {
+    for (int i = 0; i < count; ++i) {
+      m_names.push_back(Name(i));
+      Add(Name(i), broken.count(i) != 0 ? std::vector<uint8_t>(8, 0) : test::VxfFile({1, 1, 0x80, 0x10}));
+    }
+  }
+  static std::string Name(int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s/d%04d.vxf", kFolder, i);
+    return name;
+  }
+  std::unique_ptr<InputFile> OpenForReading(const std::string& path) override {
+    ++opened[path];
+    return MemoryFileOpener::OpenForReading(path);
+  }
+  bool ListDesignFolder(const std::string& path, std::vector<std::string>& designs) override {
+    if (path != kFolder) return false;
+    designs = m_names;
+    return true;
+  }
+  std::map<std::string, int> opened;
+
+ private:
+  std::vector<std::string> m_names;
+};
+
+TEST_F(DesignSourcesTest, FromALargeFolderOnlyTheTwentyTakenAreOpened) {
+  CountingFolder folder(5000, {});
+  m_random.Seed(11);
+  const ChosenDesigns chosen = ChooseDesigns({CountingFolder::kFolder}, folder, m_random);
+  ASSERT_EQ(chosen.designs.size(), 20u);
+  EXPECT_TRUE(chosen.refused.empty());
+  EXPECT_EQ(folder.opened.size(), 20u);
+  for (const std::string& design : chosen.designs) EXPECT_EQ(folder.opened[design], 1) << design;
+}
+
+TEST_F(DesignSourcesTest, ARefusedDrawIsReplacedByAnotherAndTheOthersStay) {
+  CountingFolder sound(300, {});
+  m_random.Seed(5);
+  const std::vector<std::string> first = ChooseDesigns({CountingFolder::kFolder}, sound, m_random).designs;
+  ASSERT_EQ(first.size(), 20u);
+
+  // The same seed draws the same names; the one now broken gives way to one
+  // more draw.
+  const std::string brokenName = first[7];
+  CountingFolder withBroken(300, {std::stoi(brokenName.substr(brokenName.size() - 8, 4))});
+  m_random.Seed(5);
+  const ChosenDesigns chosen = ChooseDesigns({CountingFolder::kFolder}, withBroken, m_random);
+  EXPECT_EQ(chosen.refused, std::vector<std::string>{brokenName + ": the file ends inside the header"});
+  ASSERT_EQ(chosen.designs.size(), 20u);
+  EXPECT_TRUE(std::is_sorted(chosen.designs.begin(), chosen.designs.end()));
+  std::vector<std::string> kept;
+  std::set_intersection(first.begin(), first.end(), chosen.designs.begin(), chosen.designs.end(),
+                        std::back_inserter(kept));
+  EXPECT_EQ(kept.size(), 19u) << "all but the broken one";
+  EXPECT_EQ(std::count(chosen.designs.begin(), chosen.designs.end(), brokenName), 0);
+  EXPECT_EQ(withBroken.opened.size(), 21u);
+}
+
+TEST_F(DesignSourcesTest, ALargeFolderOfOnlyRefusedFilesIsReadOnceThroughAndReported) {
+  std::set<int> all;
+  for (int i = 0; i < 60; ++i) all.insert(i);
+  CountingFolder folder(60, all);
+  const ChosenDesigns chosen = ChooseDesigns({CountingFolder::kFolder}, folder, m_random);
+  EXPECT_EQ(chosen.designs, std::vector<std::string>{CountingFolder::kFolder});
+  EXPECT_EQ(chosen.refused.size(), 60u);
+  EXPECT_EQ(std::set<std::string>(chosen.refused.begin(), chosen.refused.end()).size(), 60u) << "each named once";
+  EXPECT_EQ(folder.opened.size(), 60u);
+  for (const auto& [path, times] : folder.opened) EXPECT_EQ(times, 1) << path;
+}
+
+TEST_F(DesignSourcesTest, AFolderThatRunsOutBeforeTwentyGivesWhatItHas) {
+  // 25 names, 10 of them broken: every name is drawn and the 15 designs kept.
+  std::set<int> broken;
+  for (int i = 0; i < 25; i += 5) broken.insert({i, i + 1});
+  CountingFolder folder(25, broken);
+  const ChosenDesigns chosen = ChooseDesigns({CountingFolder::kFolder}, folder, m_random);
+  std::vector<std::string> sound;
+  for (int i = 0; i < 25; ++i) {
+    if (broken.count(i) == 0) sound.push_back(CountingFolder::Name(i));
+  }
+  EXPECT_EQ(chosen.designs, sound);
+  EXPECT_EQ(chosen.refused.size(), 10u);
 }
 
 TEST_F(DesignSourcesTest, OptionsOverrideTheStoredSettingsAndDesignsForThisRunOnly) {

@@ -131,12 +131,91 @@ TEST_F(VxfConfigTest, FilesAreCheckedAndStoredAsTheSaverReadsThem) {
 
   ASSERT_EQ(Config({"files", "remove", "1"}).exitCode, 0);
   EXPECT_EQ(Config({"files", "list"}).out, "1 " + m_design + "\n");
-  EXPECT_EQ(Config({"files", "remove", "2"}).exitCode, 1);
+  const test::RunResult beyond = Config({"files", "remove", "2"});
+  EXPECT_EQ(beyond.exitCode, 1);
+  EXPECT_EQ(beyond.err, "vxf: no file number 2 in the list\n");
+}
 
-  const test::RunResult cleared = Config({"files", "clear"});
-  EXPECT_EQ(cleared.exitCode, 1);
-  EXPECT_EQ(cleared.err, "vxf: No files were in the list.\n");
-  EXPECT_EQ(Config({"files", "list"}).out, "1 " + m_design + "\n");
+// An empty list is no list: the saver then shows the bundled designs, where an
+// empty File01 would be a missing file. Clearing it and removing the last
+// entry both get there, whatever the files listed.
+TEST_F(VxfConfigTest, ClearingOrRemovingTheLastFileLeavesTheBundledDesigns) {
+  const std::string bundled = Config({"show"}).out;
+  const std::string gone = WriteDesignNamed("gone.vxf");
+  const std::string broken = WriteDesignNamed("broken.vxf");
+  const struct {
+    std::vector<std::string> words;
+  } cases[] = {{{"files", "clear"}}, {{"files", "remove", "2", "1", "2"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words.back());
+    std::filesystem::create_directories(std::filesystem::path(m_ini).parent_path());
+    test::WriteWholeFile(m_ini, "; mine\n[Display File List]\nFile01=" + gone + "\nFile02=" + broken +
+                                    "\nFile03=\n[Config]\nHoldTime=200\n");
+    std::filesystem::remove(gone);
+    test::WriteWholeFile(broken, "not a design");
+    const test::RunResult result = Config(c.words);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(Settings(), "; mine\n[Display File List]\n[Config]\nHoldTime=200\n");
+    EXPECT_EQ(Config({"files", "list"}).out, "");
+    EXPECT_EQ(Config({"show"}).out, std::string(bundled).replace(bundled.find("HoldTime=100"), 12, "HoldTime=200"));
+    test::WriteWholeFile(gone, test::ReadWholeFile(m_design));
+  }
+}
+
+// Only what is added is checked: a listed file since gone or broken keeps
+// neither add nor remove from working, and each refused file is named.
+TEST_F(VxfConfigTest, AddChecksOnlyTheFilesItAddsAndNamesEachRefusedOne) {
+  const std::string gone = WriteDesignNamed("gone.vxf");
+  const std::string other = WriteDesignNamed("other.vxf");
+  ASSERT_EQ(Config({"files", "add", gone, m_design}).exitCode, 0);
+  std::filesystem::remove(gone);
+
+  const test::RunResult added = Config({"files", "add", other});
+  EXPECT_EQ(added.exitCode, 0) << added.err;
+  EXPECT_EQ(Config({"files", "list"}).out, "1 " + gone + "\n2 " + m_design + "\n3 " + other + "\n");
+
+  const std::string broken = (m_dir / "broken.vxf").string();
+  test::WriteWholeFile(broken, "not a design");
+  const std::string before = Settings();
+  const test::RunResult refused =
+      Config({"files", "add", (m_dir / "missing.vxf").string(), m_design, broken});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err, "vxf: File not found: " + (m_dir / "missing.vxf").string() +
+                             "\nvxf: Not a design file: " + broken + " (the file ends inside the header)\n");
+  EXPECT_EQ(Settings(), before);
+
+  // The file still gone stays listed until it is removed itself.
+  ASSERT_EQ(Config({"files", "remove", "2"}).exitCode, 0);
+  EXPECT_EQ(Config({"files", "list"}).out, "1 " + gone + "\n2 " + other + "\n");
+}
+
+// A quoted "~/..." reaches vxf as typed: it is the home folder, wherever vxf
+// runs from, as the saver would take it.
+TEST_F(VxfConfigTest, AHomePrefixIsExpandedBeforeAPathIsStored) {
+  const std::filesystem::path home = m_dir / "home";
+  std::filesystem::create_directories(home / "My Designs");
+  test::WriteWholeFile(home / "My Designs" / "rose.vxf", test::ReadWholeFile(m_design));
+  test::WriteWholeFile(home / "rose.vxf", test::ReadWholeFile(m_design));
+  const auto configWithHome = [&](std::vector<std::string> words) {
+    words.insert(words.begin(), {"HOME=" + home.string(), VXF_EXECUTABLE, "config", "--config", m_ini});
+    return test::RunProgram("env", words, m_dir);
+  };
+  const struct {
+    std::vector<std::string> words;
+    std::string storedLine;
+  } cases[] = {
+      {{"designs", "~/My Designs"}, "Folder=" + (home / "My Designs").string() + "\n"},
+      {{"designs", "~"}, "Folder=" + home.string() + "\n"},
+      {{"files", "add", "~/My Designs/rose.vxf"}, "File01=" + (home / "My Designs" / "rose.vxf").string() + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words[1]);
+    std::filesystem::remove(m_ini);
+    const test::RunResult result = configWithHome(c.words);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(Settings().find(c.storedLine), std::string::npos) << Settings();
+  }
 }
 
 TEST_F(VxfConfigTest, FilesTheSaversReaderRefusesAreNotAdded) {
@@ -148,8 +227,13 @@ TEST_F(VxfConfigTest, FilesTheSaversReaderRefusesAreNotAdded) {
     std::string path;
     std::string reason;
   };
+  std::vector<uint8_t> counted = test::VxfFile({1, 1, 0x80, 0x10});
+  StoreInt32LE(counted, 28, 64001);  // the header's stitch count, beyond the settings page's limit
+  const std::string overCounted = (m_dir / "counted.vxf").string();
+  test::WriteWholeFile(overCounted, std::string(counted.begin(), counted.end()));
   const Case cases[] = {
       {zeros, "the file ends inside the header"},
+      {overCounted, "the header counts 64001 stitches, more than 64000"},
       // Read as empty: a FIFO is never waited on, a device never read without end.
       {fifo, "the file ends inside the header"},
       {"/dev/zero", "the file ends inside the header"},
@@ -237,6 +321,13 @@ TEST_F(VxfConfigTest, NamesWithControlCharactersAreEscapedInMessages) {
 
   const test::RunResult info = test::RunProgram(VXF_EXECUTABLE, {"info", broken}, m_dir);
   EXPECT_EQ(info.err, "vxf: " + shown + ": the file ends inside the header\n");
+}
+
+TEST_F(VxfConfigTest, AnEmptyPathIsRefusedAndChangesNothing) {
+  const test::RunResult result = Config({"files", "add", m_design, ""});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "vxf: an empty path names no file\n");
+  EXPECT_FALSE(std::filesystem::exists(m_ini));
 }
 
 TEST_F(VxfConfigTest, TwentyOneFilesAreTooMany) {

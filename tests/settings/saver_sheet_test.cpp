@@ -34,9 +34,9 @@ class SaverSheetTest : public testing::Test {
     m_files.Add("a.vxf", test::VxfFile({1, 1, 0x80, 0x10}));
     m_files.Add("b.vxf", test::VxfFile({1, 1, 0x80, 0x10}));
   }
-  void Load(const std::string& ini) {
+  void Load(const std::string& ini, const std::vector<std::string>& defaultDesigns = {}) {
     static_cast<IniProfile&>(m_profile) = IniProfile::FromText(ini);
-    m_sheet.LoadFromProfile();
+    m_sheet.LoadFromProfile(defaultDesigns);
   }
   std::string Stored(const char* section, const char* name) {
     const std::string* value = m_profile.Find(section, name);
@@ -98,6 +98,34 @@ TEST_F(SaverSheetTest, AnAcceptedApplyStoresAllTwentyFilesAndTheSixNumbers) {
   // Both pages are unchanged now, so the sheet can disable Apply.
   EXPECT_EQ(m_listSite.modified.back(), false);
   EXPECT_EQ(m_optionSite.modified.back(), false);
+}
+
+TEST_F(SaverSheetTest, WithoutAStoredListTheSheetStartsFromTheDefaultListAndStoresIt) {
+  Load("[Config]\nRotation=2\n", {"a.vxf", "b.vxf"});
+  ASSERT_TRUE(m_sheet.OnInitPage(CSaverSheet::kListPage));
+  ASSERT_TRUE(m_sheet.OnInitPage(CSaverSheet::kOptionPage));
+  EXPECT_EQ(m_listControls.items, (std::vector<std::string>{"a.vxf", "b.vxf"}));
+  m_optionControls.SetText(IDC_INTERVAL, "480");
+  ASSERT_TRUE(m_sheet.OnKillActive(CSaverSheet::kOptionPage));
+  ASSERT_TRUE(m_sheet.OnApply(CSaverSheet::kListPage));
+  ASSERT_TRUE(m_sheet.OnApply(CSaverSheet::kOptionPage));
+  EXPECT_TRUE(m_listSite.messages.empty());
+  EXPECT_EQ(Stored("Display File List", "File01"), "a.vxf");
+  EXPECT_EQ(Stored("Display File List", "File02"), "b.vxf");
+  EXPECT_EQ(Stored("Config", "HoldTime"), "480");
+}
+
+TEST_F(SaverSheetTest, AStoredListEvenAnEmptyOneKeepsTheDefaultListOut) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[Display File List]\nFile01=b.vxf\n", "b.vxf"},
+      {"[Display File List]\nFile01=\nFile02=b.vxf\n", ""},
+  };
+  for (const auto& [ini, first] : cases) {
+    SCOPED_TRACE(ini);
+    Load(ini, {"a.vxf"});
+    EXPECT_EQ(m_sheet.m_listPage.m_strDesignFiles[0], first);
+    EXPECT_EQ(m_sheet.m_listPage.m_strDesignFiles[1], first[0] == '\0' ? "b.vxf" : "");
+  }
 }
 
 TEST_F(SaverSheetTest, APageNeverShownTakesNoPartAndKeepsItsLoadedValues) {

@@ -1,7 +1,7 @@
 # Sourced by every tests/x11/test_*.sh. Gives each test a private Xvfb without a window
-# manager, settings of its own, helpers to start the saver and a parent window, and a trap
-# that stops everything the test started, whatever way it ends. The screenshot, timing and
-# process helpers are the Wine tests' own.
+# manager, settings of its own, helpers to start the saver (saver.sh) and a parent window, and
+# a trap that stops everything the test started, whatever way it ends. The screenshot, timing
+# and process helpers are the Wine tests' own.
 #
 # A test is run as:  test_name.sh BUILD_DIR   (the linux preset's build folder)
 # Work files go to $MIRABO_X11_WORK (default: build/x11-tests in the source tree).
@@ -11,19 +11,15 @@ X11_TESTS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SOURCE_DIR=$(cd "$X11_TESTS_DIR/../.." && pwd)
 : "${MIRABO_X11_WORK:=$SOURCE_DIR/build/x11-tests}"
 
-BACKGROUND_RGB='190,215,255'
 SCREEN_WIDTH=1024
 SCREEN_HEIGHT=768
-DESIGNS_DIR="$SOURCE_DIR/res/designs"
-ROSETTE="$DESIGNS_DIR/rosette.vxf"
-# Rosette's first thread, the one its first stitches are drawn in.
-ROSETTE_FIRST_THREAD='54,139,160'
 
 source "$X11_TESTS_DIR/../wine/lib/time.sh"
 source "$X11_TESTS_DIR/../wine/lib/processes.sh"
 source "$X11_TESTS_DIR/../wine/lib/display.sh"
 source "$X11_TESTS_DIR/../wine/lib/screen.sh"
 source "$X11_TESTS_DIR/../wine/lib/checks.sh"
+source "$X11_TESTS_DIR/saver.sh"
 
 TEST_NAME=$(basename "$0" .sh)
 TEST_DIR="$MIRABO_X11_WORK/$TEST_NAME"
@@ -32,9 +28,6 @@ MIRABOKUN="$BUILD_DIR/mirabokun"
 PARENT_WINDOW_PROGRAM="$BUILD_DIR/tests/x11/programs/parent_window"
 INPUT_GRABBED_PROGRAM="$BUILD_DIR/tests/x11/programs/input_grabbed"
 
-SAVER_PID=
-SAVER_LOG=
-SAVER_RUNS=0
 PARENT_PID=
 PARENT_ID=
 
@@ -71,60 +64,10 @@ harness_cleanup() {
   exit "$status"
 }
 
-# settings LINE...: the settings file, one INI line an argument.
-settings() {
-  printf '%s\n' "$@" >"$XDG_CONFIG_HOME/mirabokun/MiraboKun.ini"
-}
-
-# saver_start ARGS...: starts the saver in the background; a running one is stopped first.
-saver_start() {
-  stop_process "$SAVER_PID"
-  SAVER_RUNS=$((SAVER_RUNS + 1))
-  SAVER_LOG="$TEST_DIR/saver-$SAVER_RUNS.log"
-  "$MIRABOKUN" "$@" >"$SAVER_LOG" 2>&1 &
-  SAVER_PID=$!
-}
-
-saver_running() {
-  [[ -n $SAVER_PID ]] && process_running "$SAVER_PID"
-}
-
-# saver_wait_exit SECONDS: status 0 when the saver has ended by then, with exit status 0.
-saver_wait_exit() {
-  wait_until "$1" process_ended "$SAVER_PID" || return 1
-  wait "$SAVER_PID"
-}
-
-# saver_ended_with STATUS: the saver ends (within a bound generous for a busy machine) with
-# that exit status.
-saver_ended_with() {
-  wait_until 15 process_ended "$SAVER_PID" || return 1
-  wait "$SAVER_PID"
-  (($? == $1))
-}
-
 # first_thread_shows: the rosette's first stitches are on the screen now.
 first_thread_shows() {
   take_shot || return 1
   (($(count_colour "$SHOT" "$ROSETTE_FIRST_THREAD") > 0))
-}
-
-# thread_colours: every thread colour of the bundled designs but black, white and grey,
-# which the decorations may share, one R,G,B a line.
-thread_colours() {
-  local design
-  for design in "$DESIGNS_DIR"/*.vxf; do
-    "$BUILD_DIR/vxf" info "$design" | sed -n 's/^thread [0-9]*: [0-9]* (\([0-9]*\), \([0-9]*\), \([0-9]*\))$/\1,\2,\3/p'
-  done | grep -v -x -e '0,0,0' -e '255,255,255' -e '128,128,128' | sort -u
-}
-
-# stitches_in FILE: how many pixels of the bundled designs' threads the picture shows.
-stitches_in() {
-  local colour total=0
-  while read -r colour; do
-    total=$((total + $(count_colour "$1" "$colour")))
-  done < <(thread_colours)
-  echo "$total"
 }
 
 # bundled_stitches_show: at least 50 pixels of the bundled designs' threads are on the screen.

@@ -7,7 +7,8 @@
 # out anew. Moving the mouse, clicking and typing keep it; q, Escape and the window
 # manager's close end it. Designs that cannot be read are left out; with none left the
 # program says so and ends with status 1. A design that can no longer be read when it comes
-# round shows a box beside the window, which ticks on, and after OK the designs go on.
+# round is named once in a box and left out; when it was the last one the window closes, and
+# after OK the program ends with status 1.
 source "$(dirname "$0")/harness.sh"
 # A screen larger than the window, so that the window's size, not the screen's, must be
 # what the picture is laid out for.
@@ -144,25 +145,20 @@ no_viewer_box() {
   (($(viewer_boxes | wc -l) == 0))
 }
 
-begin_case "a design that can no longer be read: one box while the viewer ticks on, the design again after OK"
+begin_case "its only design deleted while it runs: one box, the window closes, status 1 after OK"
 changing="$TEST_DIR/designs/changing.vxf"
 cp "$ROSETTE" "$changing"
 saver_start --window "$changing"
 check "the window appears" wait_until 10 viewer_window
 check "the stitches show" wait_until 10 shows_stitches
 # A resize starts the design again, which reads its file anew.
-printf 'not a design' >"$changing"
+rm "$changing"
 timeout 5 xdotool windowsize "$VIEWER_ID" 1000 600
 check "the box shows" wait_until 10 one_viewer_box
-check "it stays the only one while a hundred ticks come" stays_true 1 one_viewer_box
-check "the viewer goes on" saver_running
-cp "$ROSETTE" "$changing"
+check "the viewer's window closes" wait_until 5 viewer_gone
+check "the box stays the only one while a hundred ticks would come" stays_true 1 one_viewer_box
 timeout 5 xdotool windowactivate --sync "$(viewer_boxes)" key Return >/dev/null 2>&1
-check "OK closes it" wait_until 5 no_viewer_box
-check "the next tick starts the design again" wait_until 10 shows_stitches
-check "no box follows" no_viewer_box
-timeout 5 wmctrl -i -c "$VIEWER_ID"
-check "the window manager's close ends it with status 0" saver_wait_exit 15
+check "closing the box ends it with status 1" saver_ended_with 1
 
 begin_case "no usable design: a box says why, and the program ends with status 1"
 saver_start --window "$TEST_DIR/designs/broken.vxf"

@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
   return mirabo::gen::RunGenerator(argc, argv, "resgen",
-                                   "Writes the program's pictures (logo.bmp, emblem.ico, invisible.cur, linux/icons/*.png) into OUTDIR, creating it if needed.",
+                                   "Writes the program's pictures (logo.bmp, emblem.ico, invisible.cur, windows/setup-picture.bmp, linux/icons/*.png) into OUTDIR, creating it if needed.",
                                    mirabo::resgen::Resources());
 }

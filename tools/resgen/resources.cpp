@@ -4,6 +4,7 @@
 #include "hicolor_icons.h"
 #include "invisible_cursor.h"
 #include "logo.h"
+#include "setup_picture.h"
 
 namespace mirabo::resgen {
 
@@ -12,6 +13,7 @@ std::span<const gen::GeneratedFile> Resources() {
       {"logo.bmp", LogoBmpFile},
       {"emblem.ico", EmblemIconFile},
       {"invisible.cur", InvisibleCursorFile},
+      {"windows/setup-picture.bmp", SetupPictureBmpFile},
       {"linux/icons/mirabokun-16.png", [] { return HicolorIconFile(16); }},
       {"linux/icons/mirabokun-24.png", [] { return HicolorIconFile(24); }},
       {"linux/icons/mirabokun-32.png", [] { return HicolorIconFile(32); }},

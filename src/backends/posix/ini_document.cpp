@@ -130,6 +130,13 @@ bool IniDocument::Set(const std::string& section, const std::string& name, const
   return true;
 }
 
+void IniDocument::Remove(const std::string& section, const std::string& name) {
+  // Later occurrences go too: the first one gone, the next would be read.
+  for (size_t index; (index = ValueLine(section, name)) != std::string::npos;) {
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+}
+
 std::string IniDocument::LineEnding() const {
   for (const Line& line : m_lines) {
     if (!line.ending.empty()) return line.ending;

@@ -30,6 +30,9 @@ class IniDocument {
   // the section, the name or the value would not read back as given (a line
   // break or NUL in any of them, an '=' in the name...).
   bool Set(const std::string& section, const std::string& name, const std::string& value);
+  // Drops every line of the value in its section, so that a reader finds it
+  // missing (not empty); other lines stay as they are.
+  void Remove(const std::string& section, const std::string& name);
 
  private:
   enum class Kind { kOther, kSection, kValue };

@@ -57,6 +57,8 @@ bool IniProfile::SetValue(const std::string& section, const std::string& name, c
   return m_document.Set(section, name, value);
 }
 
+void IniProfile::Remove(const std::string& section, const std::string& name) { m_document.Remove(section, name); }
+
 int IniProfile::GetProfileInt(const std::string& section, const std::string& name, int defaultValue) {
   const std::string* text = Find(section, name);
   int value = defaultValue;

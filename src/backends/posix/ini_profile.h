@@ -66,6 +66,8 @@ class IniProfile : public Profile {
   // Sets a value, adding its section and name where they are missing; false
   // as for WriteProfileString.
   bool SetValue(const std::string& section, const std::string& name, const std::string& value);
+  // Makes the value missing, as if it had never been written.
+  void Remove(const std::string& section, const std::string& name);
 
  private:
   IniDocument m_document;

@@ -121,6 +121,7 @@ void WaylandWindowSystem::Native::TakeRole() {
     m_toplevel = xdg_surface_get_toplevel(m_xdgSurface);
     xdg_toplevel_add_listener(m_toplevel, &kToplevelListener, this);
     xdg_toplevel_set_app_id(m_toplevel, kAppId);
+    if (!m_title.empty()) xdg_toplevel_set_title(m_toplevel, m_title.c_str());
     if (m_kind != Kind::kTopLevel) {
       xdg_toplevel_set_fullscreen(m_toplevel, m_output ? m_output->output : nullptr);
     } else if (m_box) {
@@ -159,7 +160,9 @@ void WaylandWindowSystem::Native::PostClose() { m_system.m_scheduler.PostClose(*
 
 void WaylandWindowSystem::Native::HideCursor() { m_system.m_seat.HidePointerOver(m_surface); }
 
+// Kept for the role when the window has none yet (set during its creation).
 void WaylandWindowSystem::Native::SetTitle(const std::string& title) {
+  m_title = title;
   if (m_toplevel != nullptr) xdg_toplevel_set_title(m_toplevel, title.c_str());
 }
 

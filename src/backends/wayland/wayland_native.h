@@ -96,6 +96,7 @@ class WaylandWindowSystem::Native : public NativeWindow {
   std::vector<wl_output*> m_entered;  // where a toplevel shows: its scale is theirs
   bool m_configured = false;
   bool m_ackToCommit = false;
+  std::string m_title;
   bool m_box = false;
   std::function<void(uint32_t)> m_keys;
 };

@@ -183,13 +183,15 @@ void WaylandWindowSystem::TellDisplayChange() {
   }
 }
 
-// Not input: the pointer did not move. Its place is the window's first
-// position, as X reports the resting pointer; later entries say nothing.
+// Not input: the pointer did not move. Over a saver window its place is the
+// window's first position, as X reports the resting pointer, and later
+// entries say nothing; a box hears where the pointer is each time.
 void WaylandWindowSystem::PointerEntered(wl_surface* surface, uint32_t /*serial*/, double x, double y) {
   Native* native = Find(surface);
   if (native == nullptr || !native->takesPointer()) return;
-  if (native->kind() == Native::Kind::kFullScreen) native->HideCursor();
-  if (!native->m_moved) DeliverMouseMove(*native, x, y);
+  const bool saver = native->kind() == Native::Kind::kFullScreen;
+  if (saver) native->HideCursor();
+  if (!saver || !native->m_moved) DeliverMouseMove(*native, x, y);
 }
 
 void WaylandWindowSystem::PointerMoved(wl_surface* surface, double x, double y) {

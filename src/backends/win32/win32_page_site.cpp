@@ -34,6 +34,8 @@ FileDialogResult Win32PageSite::ChooseFiles(const std::string& filter, std::vect
   dialog.hwndOwner = GetAncestor(m_page, GA_ROOT);
   dialog.lpstrFilter = filterText.c_str();
   dialog.nFilterIndex = 1;
+  // Else the saver's own folder, the system folder, where no design is.
+  if (!m_designFolder.empty()) dialog.lpstrInitialDir = m_designFolder.c_str();
   dialog.lpstrFile = names.data();
   dialog.nMaxFile = kNameBufferSize - 1;
   dialog.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_LONGNAMES | OFN_ALLOWMULTISELECT | OFN_EXPLORER;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/win32/windows_api.h"
@@ -17,7 +18,9 @@ class Win32PageSite : public PageSite {
   // final NUL.
   static constexpr int kNameBufferSize = 10240;
 
-  explicit Win32PageSite(MessageBoxes& messages) : m_messages(messages) {}
+  // The file dialog opens in `designFolder` (none: the system's choice).
+  Win32PageSite(MessageBoxes& messages, std::wstring designFolder)
+      : m_messages(messages), m_designFolder(std::move(designFolder)) {}
   void Attach(HWND page) { m_page = page; }
 
   void SetModified(bool modified) override;
@@ -27,6 +30,7 @@ class Win32PageSite : public PageSite {
 
  private:
   MessageBoxes& m_messages;
+  std::wstring m_designFolder;
   HWND m_page = nullptr;
 };
 

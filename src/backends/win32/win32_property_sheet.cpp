@@ -16,7 +16,8 @@ namespace mirabo {
 // What a page's dialog procedure works with, reached through the page's
 // window once it exists.
 struct Win32PropertySheet::PageWindow {
-  PageWindow(int which, MessageBoxes& messages) : page(which), site(messages) {}
+  PageWindow(int which, MessageBoxes& messages, const std::wstring& designFolder)
+      : page(which), site(messages, designFolder) {}
 
   int page;
   Win32DialogControls controls;
@@ -116,10 +117,11 @@ PROPSHEETPAGEW PageOf(HINSTANCE instance, int dialogId, const std::vector<uint8_
 
 }  // namespace
 
-Win32PropertySheet::Win32PropertySheet(HINSTANCE instance, MessageBoxes& messages, std::vector<int> pageDialogIds)
+Win32PropertySheet::Win32PropertySheet(HINSTANCE instance, MessageBoxes& messages, std::vector<int> pageDialogIds,
+                                       const std::wstring& designFolder)
     : m_instance(instance), m_dialogIds(std::move(pageDialogIds)) {
   for (size_t page = 0; page < m_dialogIds.size(); ++page) {
-    m_pages.push_back(std::make_unique<PageWindow>(static_cast<int>(page), messages));
+    m_pages.push_back(std::make_unique<PageWindow>(static_cast<int>(page), messages, designFolder));
   }
 }
 

@@ -17,8 +17,10 @@ namespace mirabo {
 // sheet then calls that logic while the user works in it.
 class Win32PropertySheet {
  public:
-  // One page per dialog resource, in tab order.
-  Win32PropertySheet(HINSTANCE instance, MessageBoxes& messages, std::vector<int> pageDialogIds);
+  // One page per dialog resource, in tab order; the pages' file dialogs open
+  // in `designFolder`.
+  Win32PropertySheet(HINSTANCE instance, MessageBoxes& messages, std::vector<int> pageDialogIds,
+                     const std::wstring& designFolder);
   ~Win32PropertySheet();
 
   DialogControls& Controls(int page);

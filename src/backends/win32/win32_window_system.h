@@ -8,7 +8,8 @@
 //   (GetDpiForWindow), else the screen's
 // - profile (registry_profile.h): HKEY_CURRENT_USER\Software\<company>\<title>, numbers as REG_DWORD, texts
 //   as REG_SZ
-// - files (win32_file_opener.h): CreateFileW, existing files only, read only and unshared
+// - files (win32_file_opener.h): CreateFileW, existing files only, read only and unshared; a folder's
+//   designs by their long names
 // - screen (win32_screen.h): the monitors the system lists, the primary first
 // - message boxes (win32_message_boxes.h): MessageBoxW with OK and the icon, owned by the active window
 // - app shell (win32_app_shell.h): the About dialog, the settings sheet, file checks, the preview parent's size
@@ -16,7 +17,6 @@
 //   of the dialog resources' pages in the sheet's own font, and the common file-open dialog
 //
 // Does not implement / does differently from the interfaces:
-// - no folders of designs (FileOpener::ListDesignFolder keeps its default): the File list names files
 // - GetMonitorRect is the monitor MonitorFromWindow picks, never the rectangle bounding the monitors
 //   that a window covers whole
 // - every window is topmost and has the resources' invisible cursor, a top-level one too

@@ -1,71 +1,28 @@
 // vxf config: edits the saver's settings file with the rules and messages of
 // the settings pages.
 #include <cstdint>
-#include <cstdlib>
-#include <span>
 #include <cstdio>
-#include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/design_sources.h"
 #include "arguments.h"
 #include "backends/posix/bundled_designs.h"
-#include "backends/posix/ini_document.h"
 #include "backends/posix/ini_profile.h"
 #include "backends/posix/printable_name.h"
 #include "backends/posix/settings_location.h"
 #include "backends/posix/std_file_opener.h"
 #include "commands.h"
-#include "console_messages.h"
-#include "design/vxf_reader.h"
+#include "config_files.h"
 #include "saver/saver_settings.h"
 #include "saver/setting_table.h"
-#include "settings/list_page.h"
-#include "settings/memory_dialog_controls.h"
-#include "settings/page_profile.h"
 #include "settings/whole_number.h"
+#include "settings_saving.h"
+#include "stored_path.h"
 
 namespace mirabo::vxf {
 namespace {
-
-// The pages' boxes become lines on stderr; the file dialog hands over the
-// paths given on the command line.
-class ConsolePageSite : public PageSite {
- public:
-  void SetModified(bool /*modified*/) override {}
-  // A file the reader refused gets the reader's reason too.
-  void ShowMessage(const std::string& text, MessageIcon /*icon*/) override {
-    const bool refused = readRefusal != nullptr && *readRefusal != VxfReadStatus::kOk;
-    PrintBoxText(refused ? text + " (" + DescribeVxfReadStatus(*readRefusal) + ")" : text);
-  }
-  void ShowCaptionedMessage(const std::string& text, const std::string& /*caption*/) override { PrintBoxText(text); }
-  FileDialogResult ChooseFiles(const std::string& /*filter*/, std::vector<std::string>& paths) override {
-    paths = chosen;
-    return FileDialogResult::kOk;
-  }
-  std::vector<std::string> chosen;
-  const VxfReadStatus* readRefusal = nullptr;
-};
-
-void ReportUnstorable(const std::string& value) {
-  std::fprintf(stderr, "vxf: %s cannot be stored: a value cannot hold a line break or a NUL\n",
-               PrintableName(value).c_str());
-}
-
-// Writes the file once the page's values are in the profile (which holds them
-// in memory, where storing does not fail).
-bool Save(IniProfile& profile, const std::string& path, const std::vector<std::string>& unstored) {
-  if (!unstored.empty()) {
-    // Our names are fine: only a value with a line break or a NUL is refused.
-    ReportUnstorable(unstored.front());
-    return false;
-  }
-  std::string reason;
-  if (profile.Save(path, &reason)) return true;
-  std::fprintf(stderr, "vxf: %s: %s\n", PrintableName(path).c_str(), reason.c_str());
-  return false;
-}
 
 int Show(IniProfile& profile) {
   for (const SettingRow& row : SettingTable()) std::printf("%s=%d\n", row.valueName, ReadSetting(profile, row.id));
@@ -116,58 +73,15 @@ int Set(IniProfile& profile, const std::string& path, const SettingRow& row, con
   }
   WarnAboutStoredValuesOutOfRange(profile, row);
   const bool stored = profile.WriteProfileInt(kConfigSection, row.valueName, number);
-  return Save(profile, path, stored ? std::vector<std::string>() : std::vector<std::string>{row.valueName})
+  return SaveSettings(profile, path, stored ? std::vector<std::string>() : std::vector<std::string>{row.valueName})
              ? kExitOk
              : kExitFailure;
 }
 
-int Files(IniProfile& profile, const std::string& path, const std::vector<std::string>& words) {
-  MemoryDialogControls controls;
-  ConsolePageSite site;
-  StdFileOpener files;
-  CListPage page(controls, site, files);
-  site.readRefusal = &page.m_readRefusal;
-  LoadDesignList(profile, page);
-  page.OnInitDialog();
-
-  const std::string& action = words[0];
-  const std::vector<std::string> rest(words.begin() + 1, words.end());
-  if (action == "list") {
-    for (size_t i = 0; i < controls.items.size(); ++i) std::printf("%zu %s\n", i + 1, controls.items[i].c_str());
-    return kExitOk;
-  }
-  if (action == "add") {
-    // Refused before the page's checks, whose lists of files are one a line.
-    for (const std::string& added : rest) {
-      if (!HoldsLineBreakOrNul(added)) continue;
-      ReportUnstorable(added);
-      return kExitFailure;
-    }
-    // Stored absolute: the saver does not run from this folder.
-    for (const std::string& added : rest) site.chosen.push_back(std::filesystem::absolute(added).string());
-    page.OnAdd();
-  } else if (action == "remove") {
-    for (const std::string& word : rest) {
-      const int number = std::atoi(word.c_str());
-      if (word.find_first_not_of("0123456789") != std::string::npos || number < 1 ||
-          number > static_cast<int>(controls.items.size())) {
-        std::fprintf(stderr, "vxf: no file number %s in the list\n", PrintableName(word).c_str());
-        return kExitFailure;
-      }
-      controls.selected.insert(number - 1);
-    }
-    page.OnDelete();
-  } else {  // clear, the one action left once the words are checked
-    page.OnDeleteAll();
-  }
-  if (!page.OnApply()) return kExitFailure;
-  return Save(profile, path, StoreDesignList(profile, page)) ? kExitOk : kExitFailure;
-}
-
 // Stores the folder the Linux programs take their designs from; an empty
 // path goes back to the File list.
-int Designs(IniProfile& profile, const std::string& path, const std::string& folder) {
-  std::string stored;
+int Designs(IniProfile& profile, const std::string& path, const std::string& given) {
+  const std::string folder = StoredPath(given);
   if (!folder.empty()) {
     StdFileOpener files;
     std::vector<std::string> inFolder;
@@ -184,11 +98,9 @@ int Designs(IniProfile& profile, const std::string& path, const std::string& fol
       std::fprintf(stderr, "vxf: %s: no design in it can be shown\n", PrintableName(folder).c_str());
       return kExitFailure;
     }
-    // Stored absolute: the saver does not run from this folder.
-    stored = std::filesystem::absolute(folder).lexically_normal().string();
   }
-  const bool written = profile.WriteProfileString(kFileListSection, kDesignFolderValue, stored);
-  return Save(profile, path, written ? std::vector<std::string>() : std::vector<std::string>{kDesignFolderValue})
+  const bool written = profile.WriteProfileString(kFileListSection, kDesignFolderValue, folder);
+  return SaveSettings(profile, path, written ? std::vector<std::string>() : std::vector<std::string>{folder})
              ? kExitOk
              : kExitFailure;
 }
@@ -261,7 +173,7 @@ int RunConfig(const std::vector<std::string>& words) {
   if (!loaded) return kExitFailure;
   if (command[0] == "set") return Set(profile, path, *row, command[2]);
   if (command[0] == "designs") return Designs(profile, path, command[1]);
-  return Files(profile, path, std::vector<std::string>(command.begin() + 1, command.end()));
+  return RunConfigFiles(profile, path, std::vector<std::string>(command.begin() + 1, command.end()));
 }
 
 }  // namespace mirabo::vxf

@@ -16,7 +16,7 @@ namespace {
 // cannot hold a line break (a settings value cannot), so each line is
 // escaped on its own.
 std::string EscapeNames(const std::string& text) {
-  for (const char* heading : {kMissingFileHeading, kNotADesignFileHeading, kFileNotFoundHeading}) {
+  for (const char* heading : {kNotADesignFileHeading, kFileNotFoundHeading}) {
     if (text.rfind(heading, 0) == 0) return heading + PrintableName(text.substr(std::strlen(heading)));
   }
   std::string escaped;

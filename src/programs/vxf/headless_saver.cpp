@@ -55,8 +55,8 @@ bool HeadlessSaver::CreateWindows(int previewWidth) {
     std::fprintf(stderr, "vxf: %s; left out\n", PrintableName(refused).c_str());
   }
   m_random.Seed(m_seed);
-  const PlatformServices services{m_profile,  m_files,        m_screen, m_random,
-                                  m_messages, m_windowSystem, BundledDesigns(kMaxDesignFiles)};
+  const PlatformServices services{m_profile, m_files, m_screen, m_random, m_messages, m_windowSystem,
+                                  BundledDesigns(kMaxDesignFiles), MessageLanguage::kEnglish};
   const auto create = [&](uint32_t style, const Rect& rect) {
     m_saverWindows.push_back(std::make_unique<CStitchWnd>(false, services));
     return m_saverWindows.back()->Create(style, rect, 0);

@@ -46,8 +46,11 @@ constexpr CommandHelp kCommandHelp[] = {
      "config [--config FILE.ini] files list|add PATH...|remove N...|clear\n"
      "config [--config FILE.ini] designs FOLDER\n",
      "shows or edits the settings (default file: $XDG_CONFIG_HOME/mirabokun/MiraboKun.ini);\n"
-     "files are checked like the saver's settings page checks them; designs FOLDER makes\n"
-     "the Linux programs show that folder's designs instead of the File list (\"\" undoes it)\n",
+     "files add checks the files it adds as the saver's settings page does and names\n"
+     "each one refused; remove and clear work whatever the listed files' state, and an\n"
+     "empty list means the bundled designs; designs FOLDER makes the Linux programs\n"
+     "show that folder's designs instead of the File list (\"\" undoes it); a path\n"
+     "starting with ~/ is in the home folder, quoted or not\n",
      true},
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/saver_app.h"
 #include "app/saver_switches.h"
+#include "backends/win32/installed_designs.h"
 #include "backends/win32/registry_profile.h"
 #include "backends/win32/utf16.h"
 #include "backends/win32/win32_app_shell.h"
@@ -17,6 +18,7 @@
 #include "backends/win32/windows_api.h"
 #include "platform/random_generator.h"
 #include "resource_ids.h"
+#include "saver/saver_settings.h"
 #include "settings/saver_sheet.h"
 
 #include <shellapi.h>
@@ -25,7 +27,8 @@ namespace {
 
 constexpr wchar_t kCompanyKey[] = L"HarrowbyAlbarosa";
 constexpr wchar_t kFallbackTitle[] = L"MiraboKun";
-// The design shown while the settings name none.
+// The design shown while the settings name none and no other design is
+// installed beside it.
 constexpr const char* kDefaultDesignFile = "C:\\Program Files\\Harrowby\\Saver1\\Designs\\mirabo.vxf";
 
 // The arguments after the program path, as UTF-8.
@@ -52,18 +55,27 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   const std::wstring title = ApplicationTitle(instance);
   mirabo::RegistryProfile profile(kCompanyKey, title);
   mirabo::Win32FileOpener files;
+  // Read at every start, by every user: what the installers put there counts
+  // for all the users of the machine, also those who never installed it.
+  const std::vector<std::string> installedDesigns =
+      mirabo::InstalledDesigns(files, kDefaultDesignFile, mirabo::kMaxDesignFiles);
   mirabo::Win32Screen screen;
   mirabo::RandomGenerator random;
   mirabo::Win32MessageBoxes messages(title);
   mirabo::Win32WindowSystem windows(instance);
   mirabo::Win32AppShell shell(instance, [&] {
-    mirabo::Win32PropertySheet host(instance, messages, {IDD_FILE_PAGE, IDD_OPTION_PAGE});
+    mirabo::Win32PropertySheet host(instance, messages, {IDD_FILE_PAGE, IDD_OPTION_PAGE},
+                                    mirabo::Utf8ToUtf16(mirabo::FolderOf(kDefaultDesignFile)));
     mirabo::CSaverSheet sheet(profile, files, {host.Controls(mirabo::CSaverSheet::kListPage), host.Site(mirabo::CSaverSheet::kListPage)},
                               {host.Controls(mirabo::CSaverSheet::kOptionPage), host.Site(mirabo::CSaverSheet::kOptionPage)});
-    sheet.LoadFromProfile();
+    sheet.LoadFromProfile(installedDesigns);
     host.Show(sheet, title + L" Settings", IDI_EMBLEM);
   });
-  const mirabo::PlatformServices services{profile, files, screen, random, messages, windows, {kDefaultDesignFile}};
+  // With none installed, the one default path, which the saver reports
+  // missing; the sheet's list then starts empty.
+  const mirabo::PlatformServices services{
+      profile, files, screen, random, messages, windows,
+      installedDesigns.empty() ? std::vector<std::string>{kDefaultDesignFile} : installedDesigns};
   mirabo::CSaverApp app(services, shell);
 
   // False: the About box or the settings sheet has been shown, a check

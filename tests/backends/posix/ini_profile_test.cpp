@@ -191,6 +191,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Config]\nHoldTime=9\n;HoldTime=1\n"}),
     test::LabelName());
 
+TEST(IniProfileRemoveTest, LeavesTheValueMissingAndEveryOtherLineAsItWas) {
+  const struct {
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {kCommentedFile,
+       "; MiraboKun settings\n# written by hand\n\n[Config]\nPenSize=1\n  HoldTime =  100 \t\n"
+       "Colour=blue\na line of its own\n\n; the list\n[Display File List]\n[Mine]\nKey=Value\n"},
+      // A later copy would be read once the first is gone; the same name
+      // elsewhere is another value.
+      {"[Display File List]\nfile01=a\n[Mine]\nFile01=m\n[display file list]\nFILE01 = b\n",
+       "[Display File List]\n[Mine]\nFile01=m\n[display file list]\n"},
+      {"[Config]\nPenSize=1", "[Config]\nPenSize=1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    IniProfile profile = IniProfile::FromText(c.before);
+    profile.Remove("Display File List", "File01");
+    EXPECT_EQ(profile.ToText(), c.after);
+    EXPECT_EQ(profile.Find("Display File List", "File01"), nullptr);
+  }
+}
+
 TEST(IniProfileTextTest, ParsedTextComesBackByteForByte) {
   const std::string texts[] = {
       kCommentedFile,
