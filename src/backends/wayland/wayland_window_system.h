@@ -18,6 +18,9 @@
 //   types one Latin-1 character), pointer moves in pixels, the left, middle and right buttons and
 //   the wheel; the pointer is hidden over saver surfaces
 // - the resolution is 96 dpi times the output's scale, so text and the logo are sized per monitor
+// - message boxes (wayland_message_boxes.h): toplevels of the loop showing the cairo backend's picture
+//   of a box, fixed to its size; not modal: the program runs until every box has been closed
+// - app shell (wayland_app_shell.h): the About text and how to change the settings, in such boxes
 //
 // Does not implement / does differently from Windows:
 // - no settings sheet, profile or files of its own: the posix backend's INI profile and files serve
@@ -28,6 +31,7 @@
 // - top-level windows get keys only, background windows nothing; no key repeat
 // - the only system command is the compositor's close
 // - a window's timers wait for its first configure and a buffer to draw into
+// - a box goes where the compositor puts it, and closes on any button's press over OK
 // - a lost connection ends the program with one line (exit status 1)
 
 #pragma once
