@@ -36,9 +36,16 @@ int StartSaver(const mirabo::SaverRequest& request, SaverDisplay& display) {
   for (const std::string& refused : mirabo::ApplySaverOptions(request.options, profile, files, random)) {
     std::fprintf(stderr, "mirabokun: %s; left out\n", mirabo::PrintableName(refused).c_str());
   }
-  const mirabo::PlatformServices services{profile,         files,           display.screen,
-                                          random,          display.boxes,   display.windows,
-                                          mirabo::BundledDesigns(mirabo::kMaxDesignFiles)};
+  // The boxes speak English: a desktop with only Western fonts would show
+  // the Windows program's Japanese heading as empty boxes.
+  const mirabo::PlatformServices services{profile,
+                                          files,
+                                          display.screen,
+                                          random,
+                                          display.boxes,
+                                          display.windows,
+                                          mirabo::BundledDesigns(mirabo::kMaxDesignFiles),
+                                          mirabo::MessageLanguage::kEnglish};
   // In a window given by the daemon (or on the background) nobody could
   // answer a box: designs that give nothing to show are said in the window and
   // on stderr, and the bundled designs follow; a design that cannot be read
@@ -61,8 +68,10 @@ int StartSaver(const mirabo::SaverRequest& request, SaverDisplay& display) {
   // False: the About box has been shown, a check failed, or no window could
   // be made. The loop then runs only while a box it showed is open; a file
   // manager that opened a design in the viewer hears, once that box has been
-  // closed, that it could not be shown.
+  // closed, that it could not be shown, as it does when the viewer closed
+  // because none of its designs could be read any more.
   const bool started = app.InitInstance(request);
   display.run();
-  return !started && request.mode == mirabo::SaverMode::kViewer ? 1 : 0;
+  const bool couldNotShow = !started && request.mode == mirabo::SaverMode::kViewer;
+  return couldNotShow || app.DesignsRanOut() ? 1 : 0;
 }
