@@ -36,7 +36,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 suggests=$(dpkg-deb -f "$deb" Suggests)
-for library in libc6 libcairo2 libx11-6 libstdc++6; do
+for library in libc6 libcairo2 libx11-6 libwayland-client0 libxkbcommon0 libstdc++6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 grep -q xscreensaver <<<"$depends" && fail "xscreensaver is a dependency, not a suggestion: $depends"

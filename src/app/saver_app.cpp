@@ -33,6 +33,8 @@ bool CSaverApp::InitInstance(const SaverRequest& request) {
     case SaverMode::kViewer:
       return StartViewer(m_services, request.viewerWidth, request.viewerHeight,
                          [ranOut = m_designsRanOut] { *ranOut = true; });
+    case SaverMode::kBackground:
+      return StartBackground();
     case SaverMode::kNone:
     case SaverMode::kHelp:
     case SaverMode::kVersion:
@@ -58,7 +60,7 @@ bool CSaverApp::StartPreview(uintptr_t parent) {
   return true;
 }
 
-CStitchWnd* CSaverApp::MakePreviewWindow() {
+CStitchWnd* CSaverApp::MakePreviewWindow(bool sayMissing) {
   const std::vector<std::string> missing = MissingDesignFiles(m_services.profile, m_services.defaultDesigns, m_shell);
   if (missing.empty()) return ReportingUnreadableDesigns(new CStitchWnd(true, m_services));
   if (!m_unusable.messageInGivenWindow) {
@@ -71,7 +73,7 @@ CStitchWnd* CSaverApp::MakePreviewWindow() {
   std::erase_if(defaults, [this](const std::string& path) { return !m_shell.FileExists(path); });
   const AfterUnusableDesigns after =
       defaults.empty() ? AfterUnusableDesigns::kNothingFollows : AfterUnusableDesigns::kDefaultsFollow;
-  ReportLine(missing, after);
+  if (sayMissing) ReportLine(missing, after);
   return ReportingUnreadableDesigns(
       new CNoticeWnd(m_services, UnusableDesignsNotice(missing, after, m_unusable), defaults));
 }
@@ -100,6 +102,24 @@ bool CSaverApp::StartFullScreen() {
       continue;
     }
     if (!anyCreated) m_services.windows.SetMainWindow(window);
+    anyCreated = true;
+  }
+  return anyCreated;
+}
+
+// One window a monitor, each made as a preview is, with no main window: the
+// program runs while any of them lives.
+bool CSaverApp::StartBackground() {
+  bool anyCreated = false;
+  bool first = true;
+  for (const Rect& monitor : m_services.screen.GetMonitors()) {
+    CStitchWnd* window = MakePreviewWindow(first);
+    first = false;
+    if (window == nullptr) return anyCreated;
+    if (!window->Create(kWindowBackground | kWindowVisible, monitor, 0)) {
+      delete window;
+      continue;
+    }
     anyCreated = true;
   }
   return anyCreated;

@@ -36,9 +36,11 @@ class CSaverApp {
  private:
   bool StartPreview(uintptr_t parent);
   bool StartFullScreen();
+  bool StartBackground();
   // The window object for a given window, or null when a box has said that
-  // the designs are missing.
-  CStitchWnd* MakePreviewWindow();
+  // the designs are missing. `sayMissing`: false for the windows after the
+  // first of one start, whose missing designs the first has said.
+  CStitchWnd* MakePreviewWindow(bool sayMissing = true);
   // `window`, told to report a design it cannot read as the policy asks.
   CStitchWnd* ReportingUnreadableDesigns(CStitchWnd* window) const;
   // The line for the log, then the box naming the missing designs.

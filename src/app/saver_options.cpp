@@ -1,6 +1,7 @@
 #include "app/saver_options.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/design_sources.h"
 #include "saver/saver_settings.h"
@@ -36,7 +37,8 @@ bool ParseSaverOptions(const std::vector<std::string>& arguments, SaverOptions& 
       name.resize(equals);
     }
     const SettingRow* row = SettingOfFlag(name);
-    if (row == nullptr && name != "designs") {
+    const bool takesValue = row != nullptr || name == "designs" || name == "backend";
+    if (!takesValue) {
       // The daemon's frame rate and colormap options have nothing to act on.
       if (name != "fps" && name != "install") options.rest.push_back(arguments[i]);
       continue;
@@ -47,6 +49,15 @@ bool ParseSaverOptions(const std::vector<std::string>& arguments, SaverOptions& 
         return false;
       }
       value = arguments[++i];
+    }
+    if (name == "backend") {
+      const std::optional<DisplayServer> server = DisplayServerNamed(value);
+      if (!server) {
+        error = "--backend takes x11|wayland; got " + value;
+        return false;
+      }
+      options.displayServer = *server;
+      continue;
     }
     if (row == nullptr) {
       if (value.empty()) {

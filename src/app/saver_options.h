@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/display_server.h"
 #include "platform/input_file.h"
 #include "platform/profile.h"
 #include "platform/random_generator.h"
@@ -13,11 +14,13 @@ namespace mirabo {
 
 // The Linux programs' options besides the mode: the settings for this run
 // (--thickness 2, --tick 5, ...; one dash or two, "--name VALUE" or
-// "--name=VALUE"), the designs (--designs PATH, repeatable), and options of
-// the X screensaver daemon that mean nothing here (--fps, --install).
+// "--name=VALUE"), the designs (--designs PATH, repeatable), the display
+// server (--backend x11|wayland), and options of the X screensaver daemon
+// that mean nothing here (--fps, --install).
 struct SaverOptions {
   std::vector<std::pair<SettingId, int>> settings;  // stored values, in the order given
   std::vector<std::string> designs;                 // files and folders
+  DisplayServer displayServer = DisplayServer::kNone;
   std::vector<std::string> rest;                    // the mode and the daemon's window options
 };
 

@@ -18,6 +18,9 @@ enum class SaverMode {
   kPreview,     // into a given window: /p ID, or the X screensaver daemon's -root and -window-id ID
   kFullScreen,  // /s
   kViewer,      // --window: the designs in a window of their own
+  // A saver on each monitor's background, input ignored, ended by a
+  // termination signal: -root where no X window is to be filled (Wayland).
+  kBackground,
   kHelp,        // --help, -h
   kVersion,     // --version
 };

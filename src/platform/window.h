@@ -19,6 +19,9 @@ enum WindowStyle : uint32_t {
   // An ordinary top-level window: framed by the window manager, with a title,
   // resizable, closed by the user.
   kWindowTopLevel = 1u << 3,
+  // Full screen on a monitor, beneath every other window (the desktop's
+  // background); it takes no input.
+  kWindowBackground = 1u << 4,
 };
 
 // The system command of a window's close button (Windows' SC_CLOSE).
@@ -85,6 +88,8 @@ class Window {
   // otherwise.
   virtual void OnMouseMove(int /*x*/, int /*y*/) {}
   virtual void OnButtonDown() {}  // left, middle or right
+  // The wheel turned; only where the platform reports it apart (Wayland).
+  virtual void OnMouseWheel() {}
   virtual void OnKeyDown() {}
   virtual void OnSysKeyDown() {}
   // After OnKeyDown, for a key that types one character (Escape types 27).

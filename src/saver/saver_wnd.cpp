@@ -44,6 +44,7 @@ std::optional<std::pair<int32_t, int32_t>> CSaverWnd::FirstMousePosition() const
 }
 
 void CSaverWnd::OnButtonDown() { Close(); }
+void CSaverWnd::OnMouseWheel() { Close(); }
 void CSaverWnd::OnKeyDown() { Close(); }
 void CSaverWnd::OnSysKeyDown() { Close(); }
 

@@ -15,9 +15,9 @@ inline constexpr uint32_t kSysCommandScreenSave = 61760;
 
 // The full-screen saver of one monitor: a top-most popup over it that hides
 // the pointer and, with every window of its group, closes on any key, any
-// button, a mouse movement of more than a few pixels from where the pointer
-// was first seen over any of them, the activation going to another program,
-// or a change of the monitors.
+// button, a turn of the wheel, a mouse movement of more than a few pixels
+// from where the pointer was first seen over any of them, the activation
+// going to another program, or a change of the monitors.
 class CSaverWnd : public CStitchWnd {
  public:
   // Squared distance from the first mouse position beyond which a move closes.
@@ -37,6 +37,7 @@ class CSaverWnd : public CStitchWnd {
   void OnDestroy() override;
   void OnMouseMove(int x, int y) override;
   void OnButtonDown() override;
+  void OnMouseWheel() override;
   void OnKeyDown() override;
   void OnSysKeyDown() override;
   void OnActivate(bool active, Window* other) override;

@@ -108,6 +108,43 @@ TEST_F(SaverAppTest, FullScreenCoversEveryMonitorWithASaverOfItsOwn) {
   EXPECT_EQ(m_platform.trace.OfKind(TraceEvent::Kind::kCaption).size(), 3u);
 }
 
+TEST_F(SaverAppTest, TheBackgroundModeDrawsAPreviewOnEachMonitorsBackground) {
+  m_platform.screen = FixedScreen(std::vector<ScreenSize>{{1920, 1080}, {2560, 1440}});
+  SaverRequest request;
+  request.mode = SaverMode::kBackground;
+  CSaverApp app(m_platform.Services(), m_shell);
+  ASSERT_TRUE(app.InitInstance(request));
+  ASSERT_EQ(m_platform.windows.WindowCount(), 2);
+  const std::vector<Rect> monitors = m_platform.screen.GetMonitors();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(m_platform.windows.Style(i), kWindowBackground | kWindowVisible);
+    EXPECT_EQ(m_platform.windows.WindowRect(i), monitors[static_cast<size_t>(i)]);
+  }
+  // Each draws for its own monitor, and none is the program's main window:
+  // the windows run on together.
+  m_platform.windows.RunTicks(3);
+  const auto logos = m_platform.trace.OfKind(TraceEvent::Kind::kLogo);
+  ASSERT_EQ(logos.size(), 2u);
+  EXPECT_TRUE(logos[1].values[0] == 10 || logos[1].values[0] == 2560 - 180);
+  EXPECT_EQ(m_platform.windows.WindowCount(), 2);
+}
+
+TEST_F(SaverAppTest, TheBackgroundSaysMissingDesignsOnceAndInEveryWindow) {
+  m_platform.screen = FixedScreen(std::vector<ScreenSize>{{1920, 1080}, {1280, 1024}});
+  m_shell.files.clear();
+  UnusableDesignsPolicy unusable;
+  unusable.messageInGivenWindow = true;
+  std::vector<std::string> lines;
+  unusable.reportLine = [&lines](const std::string& line) { lines.push_back(line); };
+  SaverRequest request;
+  request.mode = SaverMode::kBackground;
+  CSaverApp app(m_platform.Services(), m_shell, 0, unusable);
+  ASSERT_TRUE(app.InitInstance(request));
+  EXPECT_EQ(m_platform.windows.WindowCount(), 2);
+  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_EQ(Errors(), 0u);  // no box: nobody could answer it
+}
+
 TEST_F(SaverAppTest, TheSeedMixesInTheWindowItDrawsInto) {
   EXPECT_EQ(StartSeed(1'700'000'000, 0), 1'700'000'000u);
   // Windows the daemon makes one after another, started in the same second,

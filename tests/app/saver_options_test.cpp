@@ -57,6 +57,8 @@ TEST(SaverOptionsTest, AValueOutOfRangeOrMalformedIsNamedWithWhatTheOptionTakes)
       {{"-root", "--tick"}, "--tick needs a value"},
       {{"--designs"}, "--designs needs a value"},
       {{"--designs", ""}, "--designs needs a file or a folder"},
+      {{"--backend", "mir"}, "--backend takes x11|wayland; got mir"},
+      {{"/s", "--backend"}, "--backend needs a value"},
   };
   for (const auto& [arguments, expected] : cases) {
     SaverOptions options;

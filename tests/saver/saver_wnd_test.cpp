@@ -70,11 +70,12 @@ struct InputCase {
   bool closes;
 };
 
-TEST(SaverWndInputTest, KeysButtonsAndDeactivationClose) {
+TEST(SaverWndInputTest, KeysButtonsTheWheelAndDeactivationClose) {
   const InputCase cases[] = {
       {"key", [](CSaverWnd& w) { w.OnKeyDown(); }, true},
       {"system key (Alt+F4)", [](CSaverWnd& w) { w.OnSysKeyDown(); }, true},
       {"button", [](CSaverWnd& w) { w.OnButtonDown(); }, true},
+      {"wheel", [](CSaverWnd& w) { w.OnMouseWheel(); }, true},
       {"deactivated", [](CSaverWnd& w) { w.OnActivate(false, nullptr); }, true},
       {"activated", [](CSaverWnd& w) { w.OnActivate(true, nullptr); }, false},
       {"application deactivated", [](CSaverWnd& w) { w.OnActivateApp(false); }, true},

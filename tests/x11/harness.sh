@@ -45,6 +45,9 @@ harness_start() {
   # Settings of the test's own, never the user's.
   export XDG_CONFIG_HOME="$TEST_DIR/config"
   unset XSCREENSAVER_WINDOW
+  # The saver shows itself on Wayland where a compositor answers: these tests
+  # are of the private X display, also when run from a Wayland session.
+  unset WAYLAND_DISPLAY
   display_start || exit 2
 }
 

@@ -6,8 +6,8 @@ namespace mirabo {
 
 class HeadlessWindowSystem::Native : public NativeWindow {
  public:
-  Native(HeadlessWindowSystem& system, Window& window, const Rect& rect, int number)
-      : m_system(system), m_window(window), m_rect(rect), m_number(number) {}
+  Native(HeadlessWindowSystem& system, Window& window, uint32_t style, const Rect& rect, int number)
+      : m_system(system), m_window(window), m_style(style), m_rect(rect), m_number(number) {}
 
   std::unique_ptr<DeviceContext> GetClientDC() override { return m_system.m_surface.OpenDC(); }
   Rect GetClientRect() override { return Rect{0, 0, m_rect.Width(), m_rect.Height()}; }
@@ -28,6 +28,7 @@ class HeadlessWindowSystem::Native : public NativeWindow {
 
   HeadlessWindowSystem& m_system;
   Window& m_window;
+  uint32_t m_style;
   Rect m_rect;
   int m_number;  // from 1, in the order of creation
   std::string m_title;
@@ -38,10 +39,10 @@ HeadlessWindowSystem::HeadlessWindowSystem(ClientSurface& surface, TraceSink& si
 
 HeadlessWindowSystem::~HeadlessWindowSystem() { DestroyAllWindows(); }
 
-bool HeadlessWindowSystem::CreateNativeWindow(Window& window, uint32_t /*style*/, const Rect& rect,
+bool HeadlessWindowSystem::CreateNativeWindow(Window& window, uint32_t style, const Rect& rect,
                                               uintptr_t /*parent*/) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return false;
-  auto created = std::make_unique<Native>(*this, window, rect, m_windowsCreated + 1);
+  auto created = std::make_unique<Native>(*this, window, style, rect, m_windowsCreated + 1);
   Native& native = *created;
   m_surface.Resize(rect.Width(), rect.Height());
   window.AttachNative(&native);
@@ -63,6 +64,10 @@ bool HeadlessWindowSystem::CreateNativeWindow(Window& window, uint32_t /*style*/
 std::string HeadlessWindowSystem::Title(int index) const {
   return m_natives.at(static_cast<size_t>(index))->m_title;
 }
+
+uint32_t HeadlessWindowSystem::Style(int index) const { return m_natives.at(static_cast<size_t>(index))->m_style; }
+
+Rect HeadlessWindowSystem::WindowRect(int index) const { return m_natives.at(static_cast<size_t>(index))->m_rect; }
 
 bool HeadlessWindowSystem::CloseRequested(int index) const {
   return m_scheduler.IsClosePosted(*m_natives.at(static_cast<size_t>(index)));

@@ -74,6 +74,9 @@ class HeadlessWindowSystem : public WindowSystem, private SchedulerHost {
   // Of the living window `index` (0: the first of them): the title it set,
   // and whether it has asked to close.
   std::string Title(int index) const;
+  // The style it was made with, and where it lies on the desktop.
+  uint32_t Style(int index) const;
+  Rect WindowRect(int index) const;
   bool CloseRequested(int index) const;
   // Resizes the living window `index` as a user would, and delivers the size.
   void ResizeWindow(int index, int width, int height);

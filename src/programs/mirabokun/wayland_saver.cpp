@@ -1,0 +1,25 @@
+#include <cstdio>
+
+#include "backends/wayland/wayland_app_shell.h"
+#include "backends/wayland/wayland_display.h"
+#include "backends/wayland/wayland_message_boxes.h"
+#include "backends/wayland/wayland_window_system.h"
+#include "display_savers.h"
+#include "saver_start.h"
+
+int RunOnWayland(mirabo::WaylandDisplay& display, mirabo::SaverRequest request, int stopDescriptor) {
+  // No window here is the root: -root draws on each output's background.
+  if (request.windowSource == mirabo::WindowSource::kRootWindow) {
+    if (display.layerShell() == nullptr) {
+      std::fputs("mirabokun: -root needs a compositor with the layer shell, which has a background layer\n", stderr);
+      return 1;
+    }
+    request.mode = mirabo::SaverMode::kBackground;
+  }
+  mirabo::WaylandWindowSystem windows(display);
+  windows.StopWhenReadable(stopDescriptor);
+  mirabo::WaylandMessageBoxes boxes(windows, kApplicationTitle);
+  mirabo::WaylandAppShell shell(windows);
+  SaverDisplay saver{display, windows, boxes, shell, [&windows] { windows.Run(); }};
+  return StartSaver(request, saver);
+}
