@@ -170,11 +170,19 @@ void WaylandDisplay::Global(void* data, wl_registry* registry, uint32_t name, co
     self.m_outputManager = Bind<zxdg_output_manager_v1>(registry, name, zxdg_output_manager_v1_interface, version, 3);
   } else if (kind == zxdg_decoration_manager_v1_interface.name) {
     self.m_decorations = Bind<zxdg_decoration_manager_v1>(registry, name, zxdg_decoration_manager_v1_interface, version, 1);
-  } else if (kind == wl_seat_interface.name && self.m_seat == nullptr) {
-    self.m_seat = Bind<wl_seat>(registry, name, wl_seat_interface, version, kSeatVersion);
+  } else if (kind == wl_seat_interface.name && self.m_seatName == 0) {
+    self.m_seatName = name;
+    self.m_seatVersion = version;
   } else if (kind == wl_output_interface.name) {
     self.AddOutput(name, version);
   }
+}
+
+wl_seat* WaylandDisplay::seat() {
+  if (m_seat == nullptr && m_seatName != 0) {
+    m_seat = Bind<wl_seat>(m_registry, m_seatName, wl_seat_interface, m_seatVersion, kSeatVersion);
+  }
+  return m_seat;
 }
 
 void WaylandDisplay::AddOutput(uint32_t name, uint32_t version) {

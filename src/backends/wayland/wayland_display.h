@@ -53,7 +53,9 @@ class WaylandDisplay : public ScreenMetrics {
   // Null where the compositor offers none (weston, mutter).
   zwlr_layer_shell_v1* layerShell() const { return m_layerShell; }
   zxdg_decoration_manager_v1* decorations() const { return m_decorations; }
-  wl_seat* seat() const { return m_seat; }
+  // The seat, bound on the first call: its capabilities come once, right
+  // after binding, so it is bound only when its listener is about to be set.
+  wl_seat* seat();
 
   // The outputs whose description is complete, the primary first.
   std::vector<OutputPlace> Outputs() const;
@@ -89,6 +91,8 @@ class WaylandDisplay : public ScreenMetrics {
   zxdg_output_manager_v1* m_outputManager = nullptr;
   zxdg_decoration_manager_v1* m_decorations = nullptr;
   wl_seat* m_seat = nullptr;
+  uint32_t m_seatName = 0;  // 0: no seat announced
+  uint32_t m_seatVersion = 0;
   std::vector<std::unique_ptr<Output>> m_outputs;
   std::function<void()> m_outputsChanged;
   std::string m_name;
