@@ -88,7 +88,7 @@ class Window {
   // otherwise.
   virtual void OnMouseMove(int /*x*/, int /*y*/) {}
   virtual void OnButtonDown() {}  // left, middle or right
-  // The wheel turned; only where the platform reports it apart (Wayland).
+  // The wheel turned, up, down or sideways.
   virtual void OnMouseWheel() {}
   virtual void OnKeyDown() {}
   virtual void OnSysKeyDown() {}

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Full screen: any key or mouse button ends the saver; the mouse ends it only when it has
+# Full screen: any key, mouse button or turn of the wheel ends the saver; the mouse ends it only when it has
 # moved a squared distance of more than 10 from the first position the saver saw.
 source "$(dirname "$0")/harness.sh"
 harness_start
@@ -11,6 +11,7 @@ CASES=(
   'left button         | click 1                                               | closes'
   'middle button       | click 2                                               | closes'
   'right button        | click 3                                               | closes'
+  'wheel down          | click 5                                               | closes'
   'move 3,1 (d = 10)   | mousemove_relative 3 1                                | stays'
   'move 3,2 (d = 13)   | mousemove_relative 3 2                                | closes'
   'move -3,-1 (d = 10) | mousemove_relative -- -3 -1                           | stays'

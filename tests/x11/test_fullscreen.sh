@@ -1,6 +1,6 @@
 #!/bin/bash
 # Full screen (/s): the background and the stitches show, and the saver holds the pointer and
-# the keyboard; a key, a button, a move beyond the squared distance of 10 and the loss of the
+# the keyboard; a key, a button, the wheel, a move beyond the squared distance of 10 and the loss of the
 # focus each end the saver, a smaller move does not.
 source "$(dirname "$0")/harness.sh"
 harness_start
@@ -66,6 +66,12 @@ saver_start -S
 saver_ready
 timeout 5 xdotool click 3
 check "a right click ends it" saver_wait_exit 15
+
+begin_case "the wheel ends it"
+saver_start -S
+saver_ready
+timeout 5 xdotool click 4
+check "a turn of the wheel ends it" saver_wait_exit 15
 
 begin_case "losing the focus ends it"
 parent_start 200 100

@@ -175,6 +175,11 @@ LRESULT CALLBACK Win32WindowSystem::WindowProc(HWND hwnd, UINT message, WPARAM w
       CallHandler(window, &Window::OnButtonDown);
       return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL: {
+      CallHandler(window, &Window::OnMouseWheel);
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
     case WM_KEYDOWN: {
       CallHandler(window, &Window::OnKeyDown);
       return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -29,6 +29,9 @@ namespace {
 constexpr int kGrabAttempts = 50;
 constexpr auto kGrabRetryPause = std::chrono::milliseconds(20);
 
+// X reports the wheel as buttons 4 to 7.
+constexpr unsigned kLastWheelButton = 7;
+
 constexpr long kSaverEvents = ExposureMask | StructureNotifyMask;
 constexpr long kFullScreenEvents = kSaverEvents | KeyPressMask | ButtonPressMask | PointerMotionMask | FocusChangeMask;
 constexpr long kTopLevelEvents = kSaverEvents | KeyPressMask;
@@ -336,8 +339,12 @@ void X11WindowSystem::DispatchToSaver(Native& native, const XEvent& event) {
       }
       break;
     case ButtonPress:
-      // Buttons 4 and up are the wheel, which Windows reports apart.
-      if (event.xbutton.button >= Button1 && event.xbutton.button <= Button3) CallHandler(window, &Window::OnButtonDown);
+      // Buttons 4 to 7 are the wheel, up, down, left and right, which Windows reports apart.
+      if (event.xbutton.button >= Button1 && event.xbutton.button <= Button3) {
+        CallHandler(window, &Window::OnButtonDown);
+      } else if (event.xbutton.button <= kLastWheelButton) {
+        CallHandler(window, &Window::OnMouseWheel);
+      }
       break;
     case MotionNotify:
       DeliverMouseMove(native, event.xmotion.x, event.xmotion.y);
