@@ -35,48 +35,13 @@ else
   tests=("$WAYLAND_TESTS_DIR"/test_*.sh)
 fi
 
-mkdir -p "$MIRABO_WAYLAND_WORK/logs"
-skipped_list="$MIRABO_WAYLAND_WORK/skipped.txt"
-: >"$skipped_list"
-
-# run_one TEST: runs it into its log, bounded in time, and prints its PASS, SKIP or FAIL lines
-# in one write; status 1 when it failed.
-run_one() {
-  local test=$1 name log started status took reason report
-  name=$(basename "$test" .sh)
-  log="$MIRABO_WAYLAND_WORK/logs/$name.log"
-  started=$(now_us)
-  if [[ -f $test ]]; then
-    timeout -k 10 "$limit" bash "$test" "$build" >"$log" 2>&1
-    status=$?
-  else
-    echo "no such test: $test" >"$log"
-    status=2
-  fi
-  took="$((($(now_us) - started) / 1000)) ms"
-  if ((status == 0)); then
-    echo "PASS $name ($took)"
-    return 0
-  elif ((status == SKIP_STATUS)); then
-    report_skip "$name" "$log" "$skipped_list"
-    return 0
-  fi
-  reason="exit status $status"
-  ((status == 124 || status == 137)) && reason="stopped after $limit s"
-  report="FAIL $name ($took, $reason; log: $log)"$'\n'
-  report+=$(grep -E '^(FAILED|harness:|usage:|no such test)' "$log" | sed 's/^/    /')
-  echo "$report"
-  return 1
-}
-
-# run_lane TEST...: one after the other; prints how many failed.
-run_lane() {
-  local test failed=0
-  for test in "$@"; do
-    run_one "$test" >&3 || failed=$((failed + 1))
-  done
-  echo "$failed"
-}
+RUNNER_LOGS="$MIRABO_WAYLAND_WORK/logs"
+RUNNER_LIMIT=$limit
+RUNNER_BUILD=$build
+RUNNER_SKIPPED="$MIRABO_WAYLAND_WORK/skipped.txt"
+mkdir -p "$RUNNER_LOGS"
+: >"$RUNNER_SKIPPED"
+source "$WAYLAND_TESTS_DIR/../wine/lib/runner.sh"
 
 # Two lanes at once, every other test each: most of a test's time is waiting for pictures,
 # and each test has a compositor of its own.
@@ -84,13 +49,4 @@ first=() second=()
 for i in "${!tests[@]}"; do
   if ((i % 2 == 0)); then first+=("${tests[i]}"); else second+=("${tests[i]}"); fi
 done
-exec 3>&1
-second_failed_file=$(mktemp)
-run_lane "${second[@]}" >"$second_failed_file" &
-second_lane=$!
-first_failed=$(run_lane "${first[@]}")
-wait "$second_lane"
-failed=$((first_failed + $(cat "$second_failed_file")))
-rm -f "$second_failed_file"
-echo "${#tests[@]} test(s), $failed failed, $(wc -l <"$skipped_list") skipped"
-((failed == 0))
+run_two_lanes "${#tests[@]}" "${first[@]}" -- "${second[@]}"

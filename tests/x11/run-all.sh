@@ -42,44 +42,13 @@ for skipped in ${MIRABO_X11_SKIP:-}; do
 done
 tests=("${tests[@]}")
 
-mkdir -p "$MIRABO_X11_WORK/logs"
-skipped_list="$MIRABO_X11_WORK/skipped.txt"
-: >"$skipped_list"
-
-# run_one TEST: runs it into its log, bounded in time, and prints its PASS, SKIP or FAIL lines
-# in one write; status 1 when it failed.
-run_one() {
-  local test=$1 name log started test_limit status took report
-  name=$(basename "$test" .sh)
-  log="$MIRABO_X11_WORK/logs/$name.log"
-  started=$(now_us)
-  # A test may need longer: a line "# run-all time limit: SECONDS" raises its limit.
-  test_limit=$(sed -n 's/^# run-all time limit: \([0-9]*\)$/\1/p' "$test")
-  ((${test_limit:-0} > limit)) || test_limit=$limit
-  timeout -k 10 "$test_limit" bash "$test" "$build" >"$log" 2>&1
-  status=$?
-  took="$((($(now_us) - started) / 1000)) ms"
-  if ((status == 0)); then
-    echo "PASS $name ($took)"
-    return 0
-  elif ((status == SKIP_STATUS)); then
-    report_skip "$name" "$log" "$skipped_list"
-    return 0
-  fi
-  report="FAIL $name ($took, exit status $status; log: $log)"$'\n'
-  report+=$(grep -E '^(FAILED|harness:|usage:)' "$log" | sed 's/^/    /')
-  echo "$report"
-  return 1
-}
-
-# run_lane TEST...: one after the other; prints how many failed.
-run_lane() {
-  local test failed=0
-  for test in "$@"; do
-    run_one "$test" >&3 || failed=$((failed + 1))
-  done
-  echo "$failed"
-}
+RUNNER_LOGS="$MIRABO_X11_WORK/logs"
+RUNNER_LIMIT=$limit
+RUNNER_BUILD=$build
+RUNNER_SKIPPED="$MIRABO_X11_WORK/skipped.txt"
+mkdir -p "$RUNNER_LOGS"
+: >"$RUNNER_SKIPPED"
+source "$(dirname "$0")/../wine/lib/runner.sh"
 
 # Two lanes at once, as most of a test's time is waiting for windows and pixels. The
 # daemon's tests share one user account and look for its processes, so they keep to one
@@ -88,13 +57,4 @@ daemon_tests=() other_tests=()
 for test in "${tests[@]}"; do
   if [[ $(basename "$test") == test_daemon* ]]; then daemon_tests+=("$test"); else other_tests+=("$test"); fi
 done
-exec 3>&1
-daemon_failed_file=$(mktemp)
-run_lane "${daemon_tests[@]}" >"$daemon_failed_file" &
-daemon_lane=$!
-other_failed=$(run_lane "${other_tests[@]}")
-wait "$daemon_lane"
-failed=$((other_failed + $(cat "$daemon_failed_file")))
-rm -f "$daemon_failed_file"
-echo "${#tests[@]} test(s), $failed failed, $(wc -l <"$skipped_list") skipped"
-((failed == 0))
+run_two_lanes "${#tests[@]}" "${other_tests[@]}" -- "${daemon_tests[@]}"
