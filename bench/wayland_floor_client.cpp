@@ -22,20 +22,9 @@
 #include <list>
 #include <vector>
 
+#include "backends/wayland/layer_shell_protocol.h"
 #include "saver/saver_settings.h"
 #include "scheduler/tick_schedule.h"
-// The description names an argument `namespace`, a word C++ keeps for itself:
-// the header is read with that word renamed.
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wkeyword-macro"
-#endif
-#define namespace namespace_
-#include "wlr-layer-shell-unstable-v1-client-protocol.h"
-#undef namespace
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
 
 namespace {
 
