@@ -92,7 +92,8 @@ mkdir -p "$TEST_DIR/home/data"
 ) >"$TEST_DIR/xdg-open.log" 2>&1 &
 check "a window of class MiraboKun appears" wait_until 20 viewer_window
 check "its title names the design" test "$(property _NET_WM_NAME)" = '"MiraboKun — Rosé design.vxf"'
-check "WM_NAME holds the title in Latin-1" test "$(property WM_NAME)" = '"MiraboKun - Rosé design.vxf"'
+# What WM_NAME holds of the em dash depends on the locale's character sets; the name does not.
+check "WM_NAME names the design too" grep -q 'Rosé design\.vxf"$' <<<"$(property WM_NAME)"
 check "it is 1280x720" test "$(client_size)" = 1280x720
 check "the window manager framed it with a title bar" \
   test "$(property _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 }')" -gt 0
@@ -116,6 +117,17 @@ check "the window appears" wait_until 10 viewer_window
 timeout 5 xdotool windowactivate --sync "$VIEWER_ID" >/dev/null 2>&1
 timeout 5 xdotool key Escape
 check "Escape ends it" saver_wait_exit 15
+
+begin_case "a file name that is not UTF-8 gives a UTF-8 title with a replacement character"
+latin1_design="$TEST_DIR/designs/caf"$'\xe9'".vxf"
+cp "$ROSETTE" "$latin1_design"
+saver_start --window "$latin1_design"
+check "the window appears" wait_until 10 viewer_window
+check "_NET_WM_NAME shows U+FFFD for the Latin-1 byte" test "$(property _NET_WM_NAME)" = '"MiraboKun — caf�.vxf"'
+check "WM_NAME too" grep -q 'caf�\.vxf"$' <<<"$(property WM_NAME)"
+timeout 5 wmctrl -i -c "$VIEWER_ID"
+check "it ends with status 0" saver_wait_exit 15
+rm -f "$latin1_design"
 
 begin_case "--geometry, a resize lays the picture out anew, and the window manager's close"
 saver_start --window --geometry 900x500 "$design" "$TEST_DIR/designs/broken.vxf"

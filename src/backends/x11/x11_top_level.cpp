@@ -1,36 +1,12 @@
 #include "backends/x11/x11_top_level.h"
 
+#include "backends/cairo/utf8_text.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
 
-#include <cstdint>
-
 namespace mirabo {
-namespace {
-
-// A UTF-8 title in Latin-1, which WM_NAME's STRING type holds: a dash for
-// the em dash between our name and the design's, '?' for what else does not
-// fit (and for bytes that are not UTF-8).
-std::string Latin1Title(const std::string& utf8) {
-  std::string latin1;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > utf8.size()) {
-      latin1 += '?';
-      ++i;
-      continue;
-    }
-    uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    latin1 += code == 0x2014 ? '-' : code <= 0xFF ? static_cast<char>(code) : '?';
-    i += length;
-  }
-  return latin1;
-}
-
-}  // namespace
 
 void SetTopLevelHints(Display* display, ::Window window, int width, int height) {
   Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
@@ -58,20 +34,23 @@ void SetTopLevelHints(Display* display, ::Window window, int width, int height) 
 }
 
 void SetWindowTitle(Display* display, ::Window window, const std::string& title) {
+  // A file name need not be UTF-8, and _NET_WM_NAME must be: what is not becomes U+FFFD.
+  const std::string clean = DrawableUtf8(title);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(clean.data());
+  const int length = static_cast<int>(clean.size());
   const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(title.data());
-  const int length = static_cast<int>(title.size());
   for (const char* name : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"}) {
     XChangeProperty(display, window, XInternAtom(display, name, False), utf8, 8, PropModeReplace, bytes, length);
   }
-  const std::string latin1 = Latin1Title(title);
+  // Older window managers read WM_NAME, in Latin-1 or compound text as Xlib encodes it; it
+  // leaves out what the locale's character sets lack, which only costs those managers a
+  // character.
+  char* list[] = {const_cast<char*>(clean.c_str())};
   XTextProperty text{};
-  text.value = reinterpret_cast<unsigned char*>(const_cast<char*>(latin1.data()));
-  text.encoding = XA_STRING;
-  text.format = 8;
-  text.nitems = latin1.size();
+  if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &text) < Success) return;
   XSetWMName(display, window, &text);
   XSetWMIconName(display, window, &text);
+  XFree(text.value);
 }
 
 bool IsDeleteRequest(Display* display, const XClientMessageEvent& event) {

@@ -12,8 +12,8 @@ namespace mirabo {
 // process.
 void SetTopLevelHints(Display* display, ::Window window, int width, int height);
 
-// The title, UTF-8: _NET_WM_NAME for today's window managers, and WM_NAME
-// in Latin-1 for older ones; the same for the icon's name.
+// The title, meant as UTF-8: _NET_WM_NAME for today's window managers, and
+// WM_NAME as Xlib encodes it for older ones; the same for the icon's name.
 void SetWindowTitle(Display* display, ::Window window, const std::string& title);
 
 // True for the window manager's request to close the window.
