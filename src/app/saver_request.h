@@ -40,7 +40,8 @@ struct SaverRequest {
   uint64_t window = 0;
   WindowSource windowSource = WindowSource::kNone;
   std::string windowAsGiven;  // the id as written, for messages
-  // --window's window size; its files are this run's designs, among the
+  // --window's window size (0 by 0 when it is to follow the screen, which the
+  // display's start-up fills in); its files are this run's designs, among the
   // options' designs.
   int viewerWidth = kViewerWidth;
   int viewerHeight = kViewerHeight;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "saver/viewer_wnd.h"
 
 namespace mirabo {
 
@@ -11,11 +10,12 @@ namespace mirabo {
 bool IsViewerSwitch(const std::string& argument);
 
 // What follows --window on the command line (the settings' options already
-// taken out): design files, and --geometry WIDTHxHEIGHT for the window's size.
+// taken out): design files, and --geometry WIDTHxHEIGHT for the window's size
+// (0 by 0 without it: the screen then sets the size).
 struct ViewerArguments {
   std::vector<std::string> files;
-  int width = kViewerWidth;
-  int height = kViewerHeight;
+  int width = 0;
+  int height = 0;
 };
 
 // False with one line in `error` (naming the option and what it got) for an

@@ -125,8 +125,9 @@ TEST(LinuxCommandLineTest, TheViewersFilesAreTheRunsDesignsAndItsSizeIsKept) {
 
   const CommandLineReading plain = ReadLinuxCommandLine({"-window"}, nullptr, kLargestX);
   EXPECT_EQ(plain.request.mode, SaverMode::kViewer);
-  EXPECT_EQ(plain.request.viewerWidth, kViewerWidth);
-  EXPECT_EQ(plain.request.viewerHeight, kViewerHeight);
+  // No size given: the display's start-up sizes it for the screen.
+  EXPECT_EQ(plain.request.viewerWidth, 0);
+  EXPECT_EQ(plain.request.viewerHeight, 0);
 }
 
 TEST(LinuxCommandLineTest, AMissingWindowIsNamedAsItWasGiven) {

@@ -15,8 +15,8 @@ TEST(ViewerArgumentsTest, FilesAndTheWindowSize) {
     int width, height;
   };
   const std::vector<Case> cases = {
-      {{}, {}, 1280, 720},
-      {{"/d/a.vxf", "b c.vxf"}, {"/d/a.vxf", "b c.vxf"}, 1280, 720},
+      {{}, {}, 0, 0},
+      {{"/d/a.vxf", "b c.vxf"}, {"/d/a.vxf", "b c.vxf"}, 0, 0},
       {{"--geometry", "800x600", "a.vxf"}, {"a.vxf"}, 800, 600},
       {{"a.vxf", "-geometry=1X1"}, {"a.vxf"}, 1, 1},
       {{"--geometry=32767x200"}, {}, 32767, 200},

@@ -2,7 +2,7 @@
 # A design opened from the desktop: after an install into a private prefix (the file type
 # and application databases rebuilt as a package's triggers do), xdg-open runs
 # `mirabokun --window FILE` through our desktop entry. The window is an ordinary one under a
-# window manager: its title names the design, it is 1280x720 (or --geometry's size), it
+# window manager: its title names the design, it is two thirds of the screen (or --geometry's size), it
 # shows the stitches with the logo and the caption at its own size, and a resize lays them
 # out anew. Moving the mouse, clicking and typing keep it; q, Escape and the window
 # manager's close end it. Designs that cannot be read are left out; with none left the
@@ -94,11 +94,11 @@ check "a window of class MiraboKun appears" wait_until 20 viewer_window
 check "its title names the design" test "$(property _NET_WM_NAME)" = '"MiraboKun — Rosé design.vxf"'
 # What WM_NAME holds of the em dash depends on the locale's character sets; the name does not.
 check "WM_NAME names the design too" grep -q 'Rosé design\.vxf"$' <<<"$(property WM_NAME)"
-check "it is 1280x720" test "$(client_size)" = 1280x720
+check "it is two thirds of the screen, 1066x666" test "$(client_size)" = 1066x666
 check "the window manager framed it with a title bar" \
   test "$(property _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 }')" -gt 0
 check "the stitches show" wait_until 10 shows_stitches
-check "the logo and the caption are laid out for 1280x720" wait_until 10 lays_out_for 1280 720
+check "the logo and the caption are laid out for 1066x666" wait_until 10 lays_out_for 1066 666
 pid=$(process_of_viewer)
 check "the window names its process" test -n "$pid"
 

@@ -22,7 +22,7 @@
 // - approximate: wide lines (cairo's rasteriser, not GDI's; edge pixels may differ) and all text
 //   (other glyphs and metrics; "Arial" may be a metric-compatible stand-in)
 // - fonts have two weights (600 and up is bold) and ignore the character set
-// - GetLogPixelsY is the resolution the context was made with (96 from the x11 and headless backends)
+// - GetLogPixelsY is the resolution the context was made with (x11: the desktop's; headless: 96)
 
 #pragma once
 

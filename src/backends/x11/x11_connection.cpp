@@ -1,5 +1,7 @@
 #include "backends/x11/x11_connection.h"
 
+#include <X11/Xresource.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +13,11 @@
 namespace mirabo {
 
 namespace {
+
+// The resolutions taken from the resources; beyond them text would be
+// unreadable or larger than any monitor.
+constexpr double kSmallestDpi = 24;
+constexpr double kLargestDpi = 960;
 
 int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
 
@@ -40,6 +47,26 @@ int ReportLostConnection(Display* display) {
   std::exit(1);
 }
 
+// Desktops publish their resolution as Xft.dpi in the root window's
+// resources (xrdb); a fraction is rounded, and nonsense or a value out of
+// any screen's range leaves the standard one.
+int ReadLogPixels(Display* display) {
+  const char* resources = XResourceManagerString(display);
+  if (resources == nullptr) return kStandardLogPixels;
+  XrmInitialize();
+  const XrmDatabase database = XrmGetStringDatabase(resources);
+  int dpi = kStandardLogPixels;
+  char* type = nullptr;
+  XrmValue value{};
+  if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr != nullptr) {
+    char* end = nullptr;
+    const double given = std::strtod(value.addr, &end);
+    if (end != value.addr && given >= kSmallestDpi && given <= kLargestDpi) dpi = static_cast<int>(given + 0.5);
+  }
+  XrmDestroyDatabase(database);
+  return dpi;
+}
+
 }  // namespace
 
 X11Connection::X11Connection() {
@@ -50,7 +77,9 @@ X11Connection::X11Connection() {
   XSetErrorHandler(&IgnoreError);
   XSetIOErrorHandler(&ReportLostConnection);
   m_display = XOpenDisplay(nullptr);
-  if (m_display != nullptr) m_screen = DefaultScreen(m_display);
+  if (m_display == nullptr) return;
+  m_screen = DefaultScreen(m_display);
+  m_logPixels = ReadLogPixels(m_display);
 }
 
 X11Connection::~X11Connection() {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/device_context.h"
 #include "platform/screen_metrics.h"
 
 namespace mirabo {
@@ -27,6 +28,10 @@ class X11Connection : public ScreenMetrics {
   // The screen's monitors, asked of the server each time.
   std::vector<Rect> GetMonitors() override;
 
+  // Logical pixels per inch: the desktop's Xft.dpi resource, read once at the
+  // start; kStandardLogPixels where it is not set or not a resolution.
+  int LogPixels() const { return m_logPixels; }
+
   // A pointer shape with no visible pixel, made on first use.
   Cursor InvisibleCursor();
 
@@ -34,6 +39,7 @@ class X11Connection : public ScreenMetrics {
   Display* m_display = nullptr;
   int m_screen = 0;
   Cursor m_invisibleCursor = None;
+  int m_logPixels = kStandardLogPixels;
 };
 
 }  // namespace mirabo

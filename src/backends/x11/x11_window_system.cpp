@@ -66,7 +66,8 @@ class X11WindowSystem::Native : public NativeWindow {
         return std::make_unique<X11PixelTarget>(display, id, gc, *visual, extent);
       };
     }
-    return std::make_unique<CairoDeviceContext>(m_surface.get(), extent, kStandardLogPixels, std::move(rectangles));
+    return std::make_unique<CairoDeviceContext>(m_surface.get(), extent, m_system.m_connection.LogPixels(),
+                                                std::move(rectangles));
   }
   Rect GetClientRect() override { return Rect{0, 0, m_width, m_height}; }
   Rect GetMonitorRect() override {

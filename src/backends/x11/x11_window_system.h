@@ -30,7 +30,8 @@
 // - the only system command is the window manager's close button
 // - a window's timers wait for its first exposure
 // - a box does not block: ShowMessage and the app shell's boxes return while it is open
-// - the resolution is always 96 dpi; the pointer is invisible over every saver window but a top-level one
+// - one resolution for every monitor, the desktop's Xft.dpi (else 96 dpi)
+// - the pointer is invisible over every saver window but a top-level one
 // - an error and a warning show the same red sign; a box is centred on the primary monitor
 // - failed X requests are ignored; a lost connection ends the program with one line (exit status 1)
 

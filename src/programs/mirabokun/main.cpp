@@ -39,7 +39,8 @@ constexpr const char* kUsage =
     "                           a termination signal\n"
     "  -window-id ID            into the X window ID (decimal or 0x...)\n"
     "  --window [FILE...]       the designs given (else the settings' list) in a window of their\n"
-    "                           own, 1280x720 or --geometry WxH; q or Escape closes it\n"
+    "                           own, two thirds of the screen or --geometry WxH; q or Escape\n"
+    "                           closes it\n"
     "  -h, --help, --version    this text, or the program's version\n"
     "\n"
     "Options:\n";

@@ -7,6 +7,7 @@
 #include "app/linux_command_line.h"
 #include "app/saver_app.h"
 #include "app/saver_options.h"
+#include "app/viewer_size.h"
 #include "backends/posix/bundled_designs.h"
 #include "backends/posix/ini_profile.h"
 #include "backends/posix/printable_name.h"
@@ -16,7 +17,13 @@
 #include "saver/saver_settings.h"
 #include "unreadable_design_lines.h"
 
-int StartSaver(const mirabo::SaverRequest& request, SaverDisplay& display) {
+int StartSaver(const mirabo::SaverRequest& given, SaverDisplay& display) {
+  mirabo::SaverRequest request = given;
+  if (request.mode == mirabo::SaverMode::kViewer && request.viewerWidth == 0) {
+    const mirabo::ScreenSize size = mirabo::ViewerSizeFor(display.primary);
+    request.viewerWidth = size.width;
+    request.viewerHeight = size.height;
+  }
   // Without a settings file every value takes its default, and without a
   // design list in it the bundled designs are the list; so also when the file
   // cannot be read.

@@ -17,6 +17,9 @@ struct SaverDisplay {
   mirabo::WindowSystem& windows;
   mirabo::MessageBoxes& boxes;
   mirabo::AppShell& shell;
+  // The primary monitor in the units a window is sized in, which the
+  // viewer's first size follows.
+  mirabo::ScreenSize primary;
   // Runs the loop while a saver window or a box lives.
   std::function<void()> run;
 };

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <vector>
 
 #include "backends/wayland/wayland_app_shell.h"
 #include "backends/wayland/wayland_display.h"
@@ -20,6 +21,11 @@ int RunOnWayland(mirabo::WaylandDisplay& display, mirabo::SaverRequest request, 
   windows.StopWhenReadable(stopDescriptor);
   mirabo::WaylandMessageBoxes boxes(windows, kApplicationTitle);
   mirabo::WaylandAppShell shell(windows);
-  SaverDisplay saver{display, windows, boxes, shell, [&windows] { windows.Run(); }};
+  // A top-level window is sized in logical units, whatever the output's scale.
+  mirabo::ScreenSize primary = display.GetScreenSize();
+  if (const std::vector<mirabo::OutputPlace> outputs = display.Outputs(); !outputs.empty()) {
+    primary = {outputs.front().logicalWidth, outputs.front().logicalHeight};
+  }
+  SaverDisplay saver{display, windows, boxes, shell, primary, [&windows] { windows.Run(); }};
   return StartSaver(request, saver);
 }

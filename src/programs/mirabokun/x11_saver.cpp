@@ -18,6 +18,6 @@ int RunOnX11(mirabo::SaverRequest request, int stopDescriptor, const char* noDis
   windows.StopWhenReadable(stopDescriptor);
   mirabo::X11MessageBoxes boxes(windows, kApplicationTitle);
   mirabo::X11AppShell shell(windows);
-  SaverDisplay display{connection, windows, boxes, shell, [&windows] { windows.Run(); }};
+  SaverDisplay display{connection, windows, boxes, shell, connection.GetScreenSize(), [&windows] { windows.Run(); }};
   return StartSaver(request, display);
 }
