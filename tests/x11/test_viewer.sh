@@ -180,6 +180,7 @@ check "no viewer window opened" test -z "$(timeout 5 xdotool search --onlyvisibl
 check "stderr names the file" grep -q "broken.vxf: .*; left out$" "$SAVER_LOG"
 timeout 5 xdotool key Return
 check "closing the box ends it with status 1" saver_ended_with 1
+check "stderr says why it ended" grep -q "^mirabokun: none of the designs to view can be shown" "$SAVER_LOG"
 
 begin_case "a wrong --geometry is refused before anything shows"
 saver_start --window --geometry 0x600 "$design"

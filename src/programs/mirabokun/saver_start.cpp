@@ -80,5 +80,7 @@ int StartSaver(const mirabo::SaverRequest& given, SaverDisplay& display) {
   const bool started = app.InitInstance(request);
   display.run();
   const bool couldNotShow = !started && request.mode == mirabo::SaverMode::kViewer;
+  // The box has gone by now: the status alone would not say why.
+  if (couldNotShow) std::fputs("mirabokun: none of the designs to view can be shown; the box named each and why\n", stderr);
   return couldNotShow || app.DesignsRanOut() ? 1 : 0;
 }

@@ -46,8 +46,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "config [--config FILE.ini] files list|add PATH...|remove N...|clear\n"
      "config [--config FILE.ini] designs FOLDER\n",
      "shows or edits the settings (default file: $XDG_CONFIG_HOME/mirabokun/MiraboKun.ini);\n"
-     "files add checks the files it adds as the saver's settings page does and names\n"
-     "each one refused; remove and clear work whatever the listed files' state, and an\n"
+     "files add checks each file it adds as the saver checks the designs it loads\n"
+     "and names each one refused; remove and clear work whatever the listed files' state, and an\n"
      "empty list means the bundled designs; designs FOLDER makes the Linux programs\n"
      "show that folder's designs instead of the File list (\"\" undoes it); a path\n"
      "starting with ~/ is in the home folder, quoted or not\n",
