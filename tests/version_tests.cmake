@@ -25,4 +25,9 @@ if(TARGET mirabo_package_files)
           $<TARGET_FILE:${program}>)
     endif()
   endforeach()
+  if(TARGET mirabokun)
+    add_test(NAME man_page_of_mirabokun_has_environment_and_examples
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_man_page_sections.sh ${CMAKE_BINARY_DIR}/man/mirabokun.1
+        "ENVIRONMENT EXAMPLES" DISPLAY WAYLAND_DISPLAY XSCREENSAVER_WINDOW XDG_CONFIG_HOME HOME)
+  endif()
 endif()
