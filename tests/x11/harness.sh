@@ -149,3 +149,20 @@ each_monitor_shows_stitches() {
     (($(stitches_in "$crop") >= 50)) || return 1
   done
 }
+
+# The viewer's window
+
+VIEWER_ID=
+
+# viewer_window: the id of our top-level window, in VIEWER_ID, once exactly one is mapped.
+viewer_window() {
+  local ids
+  ids=$(timeout 5 xdotool search --onlyvisible --class '^MiraboKun$' 2>/dev/null) || return 1
+  (($(wc -l <<<"$ids") == 1)) || return 1
+  VIEWER_ID=$ids
+}
+
+# client_size: WIDTHxHEIGHT of the viewer's client area.
+client_size() {
+  timeout 5 xwininfo -id "$VIEWER_ID" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}

@@ -13,18 +13,6 @@ settings '[Config]' 'DrawSpeed=1' 'DrawStep=3' 'HoldTime=500'
 design="$TEST_DIR/design.vxf"
 cp "$ROSETTE" "$design"
 
-VIEWER_ID=
-viewer_window() {
-  local ids
-  ids=$(timeout 5 xdotool search --onlyvisible --class '^MiraboKun$' 2>/dev/null) || return 1
-  (($(wc -l <<<"$ids") == 1)) || return 1
-  VIEWER_ID=$ids
-}
-
-client_size() {
-  timeout 5 xwininfo -id "$VIEWER_ID" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
-}
-
 # caption_width: in CAPTION_WIDTH, how wide the black letters are in the lowest tenth of a
 # shot of the viewer (the caption's band; the design stays above it).
 caption_width() {

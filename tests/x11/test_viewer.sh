@@ -25,16 +25,6 @@ design="$TEST_DIR/designs/Rosé design.vxf"
 cp "$ROSETTE" "$design"
 printf 'not a design' >"$TEST_DIR/designs/broken.vxf"
 
-VIEWER_ID=
-
-# viewer_window: the id of our top-level window, in VIEWER_ID, once exactly one is mapped.
-viewer_window() {
-  local ids
-  ids=$(timeout 5 xdotool search --onlyvisible --class '^MiraboKun$' 2>/dev/null) || return 1
-  (($(wc -l <<<"$ids") == 1)) || return 1
-  VIEWER_ID=$ids
-}
-
 viewer_gone() {
   ! timeout 5 xwininfo -id "$VIEWER_ID" >/dev/null 2>&1
 }
@@ -42,11 +32,6 @@ viewer_gone() {
 # property NAME: the viewer window's property as xprop prints it, without the name.
 property() {
   LC_ALL=C.UTF-8 timeout 5 xprop -id "$VIEWER_ID" "$1" | sed 's/^[^=]*= //'
-}
-
-# client_size: WIDTHxHEIGHT of the viewer's client area.
-client_size() {
-  timeout 5 xwininfo -id "$VIEWER_ID" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
 # window_shot: a picture of the viewer's client area alone, its path in SHOT.
