@@ -16,6 +16,8 @@
 # the next version's MSI with wixl.
 source "$(dirname "$0")/harness.sh"
 harness_start
+SAVER_BUILT=$MIRABO_SCR
+source "$(dirname "$0")/lib/installed_saver.sh"
 
 PACKAGES_DIR=${MIRABO_WINE_PACKAGES:-$SOURCE_DIR/build/windows}
 WXS="$PACKAGES_DIR/windows-packages/MiraboKun.wxs"
@@ -23,11 +25,6 @@ STAGE="$PACKAGES_DIR/windows-packages/stage"
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 
 UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-DESKTOP_KEY='HKCU\Control Panel\Desktop'
-DRIVE_C="$WINEPREFIX/drive_c"
-INSTALLED_SCR="$DRIVE_C/windows/system32/MiraboKun.scr"
-VENDOR_DIR="$DRIVE_C/Program Files/Harrowby"
-DESIGNS="$VENDOR_DIR/Saver1/Designs"
 OTHER_SAVER='C:\windows\system32\other.scr'
 # The default design's threads after its first (grey, like much of a caption).
 DEFAULT_DESIGN_THREADS=('82,58,151' '243,54,137')
@@ -63,32 +60,6 @@ msiexec() {
   wine_command "$TEST_DIR/msiexec.log" 120 msiexec "$@" /qn
 }
 
-# Every file the package installs, from the install's root, and the file it must equal.
-installed_files() {
-  local design
-  printf '%s\t%s\n' "$INSTALLED_SCR" "$MIRABO_SCR" \
-    "$VENDOR_DIR/Saver1/LICENSE.txt" "$SOURCE_DIR/LICENSE" \
-    "$DESIGNS/mirabo.vxf" "$DESIGNS_DIR/mirabokun.vxf"
-  for design in "$DESIGNS_DIR"/*.vxf; do
-    printf '%s\t%s\n' "$DESIGNS/$(basename "$design")" "$design"
-  done
-}
-
-all_files_installed() {
-  local installed original status=0
-  while IFS=$'\t' read -r installed original; do
-    if ! cmp -s "$installed" "$original"; then
-      echo "not installed as built: $installed" >&2
-      status=1
-    fi
-  done < <(installed_files)
-  return "$status"
-}
-
-shortcuts() {
-  find "$DRIVE_C" -name 'MiraboKun Settings.lnk'
-}
-
 # entries: the version of every uninstall entry named MiraboKun, one a line.
 entries() {
   local output="$TEST_DIR/uninstall-entries.txt"
@@ -99,13 +70,6 @@ entries() {
     name == "MiraboKun" && version != "" { print version; name = "" }'
 }
 
-current_saver() {
-  registry_query "$DESKTOP_KEY" SCRNSAVE.EXE
-}
-
-no_current_saver() {
-  ! current_saver
-}
 
 msiexec_refuses() {
   ! msiexec "$@"

@@ -13,6 +13,7 @@
 # preset makes them when makensis and wixl are installed.
 source "$(dirname "$0")/harness.sh"
 harness_start
+source "$(dirname "$0")/lib/installed_saver.sh"
 
 PACKAGES_DIR=${MIRABO_WINE_PACKAGES:-$SOURCE_DIR/build/windows}
 NSI="$PACKAGES_DIR/windows-packages/MiraboKun.nsi"
@@ -21,13 +22,8 @@ export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d;control.exe=n"
 
 SETUP_TITLE='MiraboKun Setup'
 UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\MiraboKun'
-DESKTOP_KEY='HKCU\Control Panel\Desktop'
-DRIVE_C="$WINEPREFIX/drive_c"
-INSTALLED_SCR="$DRIVE_C/windows/system32/MiraboKun.scr"
 INSTALLED_SAVER='C:\windows\system32\MiraboKun.scr'
-VENDOR_DIR="$DRIVE_C/Program Files/Harrowby"
 INSTALL_DIR="$VENDOR_DIR/Saver1"
-DESIGNS="$INSTALL_DIR/Designs"
 OTHER_SAVER='C:\windows\system32\other.scr'
 TEXTS="$TEST_DIR/window-texts.log"
 # The buttons of every page: Next, I Agree and Finish are one button.
@@ -50,40 +46,6 @@ cp "$PACKAGES_DIR/MiraboKun-$VERSION-x64.msi" "$MSI" || fail "no MSI for version
 SAVER_BUILT=$MIRABO_SCR
 # The program under test is the setup program from here on.
 MIRABO_SCR=$SETUP
-
-# Every file the setup installs, from the install's root, and the file it must equal.
-installed_files() {
-  local design
-  printf '%s\t%s\n' "$INSTALLED_SCR" "$SAVER_BUILT" \
-    "$INSTALL_DIR/LICENSE.txt" "$SOURCE_DIR/LICENSE" \
-    "$DESIGNS/mirabo.vxf" "$DESIGNS_DIR/mirabokun.vxf"
-  for design in "$DESIGNS_DIR"/*.vxf; do
-    printf '%s\t%s\n' "$DESIGNS/$(basename "$design")" "$design"
-  done
-}
-
-all_files_installed() {
-  local installed original status=0
-  while IFS=$'\t' read -r installed original; do
-    if ! cmp -s "$installed" "$original"; then
-      echo "not installed as built: $installed" >&2
-      status=1
-    fi
-  done < <(installed_files)
-  return "$status"
-}
-
-shortcuts() {
-  find "$DRIVE_C" -name 'MiraboKun Settings.lnk'
-}
-
-current_saver() {
-  registry_query "$DESKTOP_KEY" SCRNSAVE.EXE
-}
-
-no_current_saver() {
-  ! current_saver
-}
 
 choose_other_saver() {
   printf '%s\n' "[HKEY_CURRENT_USER${DESKTOP_KEY#HKCU}]" "\"SCRNSAVE.EXE\"=$(reg_string "$OTHER_SAVER")" |
