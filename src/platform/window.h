@@ -24,6 +24,9 @@ enum WindowStyle : uint32_t {
   kWindowBackground = 1u << 4,
 };
 
+// Keys that type no character and that a window may step with.
+enum class NavigationKey { kLeft, kRight, kUp, kDown, kPageUp, kPageDown, kHome, kEnd };
+
 // The system command of a window's close button (Windows' SC_CLOSE).
 inline constexpr uint32_t kSysCommandClose = 61536;
 
@@ -51,6 +54,9 @@ class NativeWindow {
   virtual void PostQuit() {}
   // The title of a top-level window, UTF-8.
   virtual void SetTitle(const std::string& /*title*/) {}
+  // A top-level window covering its monitor, or back to its own size; the
+  // new size comes as OnSize. Nothing where the platform has no full screen.
+  virtual void SetFullScreen(bool /*fullScreen*/) {}
 };
 
 class Window;
@@ -88,12 +94,19 @@ class Window {
   // otherwise.
   virtual void OnMouseMove(int /*x*/, int /*y*/) {}
   virtual void OnButtonDown() {}  // left, middle or right
+  // The left button pressed (before OnButtonDown) and released, at a place of
+  // the client area; moves between them come as OnMouseMove, even outside it.
+  virtual void OnLeftButtonDown(int /*x*/, int /*y*/) {}
+  virtual void OnLeftButtonUp(int /*x*/, int /*y*/) {}
   // The wheel turned, up, down or sideways.
   virtual void OnMouseWheel() {}
   virtual void OnKeyDown() {}
   virtual void OnSysKeyDown() {}
   // After OnKeyDown, for a key that types one character (Escape types 27).
   virtual void OnChar(uint32_t /*character*/) {}
+  // After OnKeyDown, for one of the keys NavigationKey names (held, it repeats
+  // where the platform repeats keys).
+  virtual void OnNavigationKey(NavigationKey /*key*/) {}
   // `other` is the window object of ours that gains or loses the activation
   // in exchange, none for a window of another program or one that is not a
   // window object (a message box).
