@@ -6,12 +6,13 @@
 #include <cstring>
 #include <map>
 
-#include "backends/cairo/bitmap_resources.h"
 #include "backends/cairo/cairo_fonts.h"
+#include "backends/cairo/open_pixel_target.h"
 #include "backends/cairo/surface_pixels.h"
-#include "backends/cairo/thin_line.h"
 #include "backends/cairo/utf8_text.h"
 #include "backends/cairo/wide_line.h"
+#include "backends/pixels/bitmap_resources.h"
+#include "backends/pixels/thin_line.h"
 
 namespace mirabo {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "backends/cairo/cairo_handles.h"
-#include "backends/cairo/pen_reach.h"
+#include "backends/pixels/pen_reach.h"
 #include "backends/cairo/surface_pixels.h"
 
 namespace mirabo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/cairo/pixel_target.h"
+#include "backends/pixels/pixel_target.h"
 
 namespace mirabo {
 

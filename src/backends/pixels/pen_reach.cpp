@@ -1,4 +1,4 @@
-#include "backends/cairo/pen_reach.h"
+#include "backends/pixels/pen_reach.h"
 
 #include <algorithm>
 #include <cmath>
