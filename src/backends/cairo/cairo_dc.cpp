@@ -38,22 +38,6 @@ cairo_surface_t* BitmapSurface(int resourceId) {
   return surface.get();
 }
 
-// Clips one axis of a copy to both surfaces, moving the other start along.
-bool ClipCopyAxis(int64_t& source, int64_t& target, int64_t& length, int64_t sourceLimit, int64_t targetLimit) {
-  if (source < 0) {
-    target -= source;
-    length += source;
-    source = 0;
-  }
-  if (target < 0) {
-    source -= target;
-    length += target;
-    target = 0;
-  }
-  length = std::min({length, sourceLimit - source, targetLimit - target});
-  return length > 0;
-}
-
 bool IsImage(cairo_surface_t* surface) {
   return surface != nullptr && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE;
 }

@@ -12,4 +12,19 @@ bool ClipSpan(int64_t& start, int64_t& length, int64_t limit) {
   return length > 0;
 }
 
+bool ClipCopyAxis(int64_t& source, int64_t& target, int64_t& length, int64_t sourceLimit, int64_t targetLimit) {
+  if (source < 0) {
+    target -= source;
+    length += source;
+    source = 0;
+  }
+  if (target < 0) {
+    source -= target;
+    length += target;
+    target = 0;
+  }
+  length = std::min({length, sourceLimit - source, targetLimit - target});
+  return length > 0;
+}
+
 }  // namespace mirabo

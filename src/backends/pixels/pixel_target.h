@@ -36,4 +36,8 @@ struct SurfaceExtent {
 // Clips [start, start + length) to [0, limit); false when nothing is left.
 bool ClipSpan(int64_t& start, int64_t& length, int64_t limit);
 
+// Clips one axis of a copy of `length` pixels from `source` to `target` to
+// both pictures, moving the other start along; false when nothing is left.
+bool ClipCopyAxis(int64_t& source, int64_t& target, int64_t& length, int64_t sourceLimit, int64_t targetLimit);
+
 }  // namespace mirabo
