@@ -16,6 +16,7 @@
 #include "backends/cairo/cairo_handles.h"
 #include "backends/cairo/surface_pixels.h"
 #include "backends/pixels/bitmap_resources.h"
+#include "buffer_rgb.h"
 #include "case_names.h"
 #include "text_painters.h"
 
@@ -26,9 +27,6 @@ constexpr COLORREF kSky = 0x00FFD7BE;  // the saver's background, 190,215,255
 constexpr COLORREF kRed = 0x000000FF;
 constexpr int kWidth = 200;
 constexpr int kHeight = 100;
-
-// A buffer's 0xFFBBGGRR as cairo's 0x00RRGGBB.
-uint32_t RgbOf(uint32_t stored) { return (stored & 0xFF) << 16 | (stored & 0xFF00) | (stored >> 16 & 0xFF); }
 
 // Both contexts on a background, to be given the same calls.
 class PixelBufferDcTest : public testing::Test {
@@ -53,7 +51,7 @@ class PixelBufferDcTest : public testing::Test {
     int differing = 0;
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
-        const bool same = (pixels.Row(y)[x] & 0xFFFFFF) == RgbOf(m_buffer.At(x, y)) && m_buffer.At(x, y) >> 24 == 0xFF;
+        const bool same = (pixels.Row(y)[x] & 0xFFFFFF) == test::RgbOfBufferPixel(m_buffer.At(x, y)) && m_buffer.At(x, y) >> 24 == 0xFF;
         EXPECT_TRUE(same) << x << "," << y;
         differing += !same;
         if (differing > 5) return differing;
