@@ -51,7 +51,8 @@ class PixelBufferDcTest : public testing::Test {
     int differing = 0;
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
-        const bool same = (pixels.Row(y)[x] & 0xFFFFFF) == test::RgbOfBufferPixel(m_buffer.At(x, y)) && m_buffer.At(x, y) >> 24 == 0xFF;
+        const uint32_t stored = m_buffer.At(x, y);
+        const bool same = (pixels.Row(y)[x] & 0xFFFFFF) == test::RgbOfBufferPixel(stored) && stored >> 24 == 0xFF;
         EXPECT_TRUE(same) << x << "," << y;
         differing += !same;
         if (differing > 5) return differing;
