@@ -9,6 +9,9 @@
 
 #include "backends/cairo/surface_pixels.h"
 #include "backends/headless/raster_surface.h"
+#include "backends/headless/recording_dc.h"
+#include "player/fitted_stitches.h"
+#include "player/played_design.h"
 #include "player/player_wnd.h"
 #include "player_fixture.h"
 
@@ -146,6 +149,54 @@ TEST(PlayerPixelsTest, AnyWayToAPositionGivesItsPicture) {
       EXPECT_EQ(played.player->State().position, c.position);
     }
     ExpectTheOneGoPicture(played);
+  }
+}
+
+// A zigzag there and back, drifting a little, in two colours.
+std::vector<uint8_t> ZigzagDesign(int stitches) {
+  VxfFileImage image;
+  image.threads = {5, 22};
+  for (int i = 0; i < stitches; ++i) {
+    if (i == stitches / 2) image.stream.insert(image.stream.end(), {0x80, 0x01, 0, 0});
+    image.stream.push_back(static_cast<uint8_t>(static_cast<int8_t>(i % 2 == 0 ? 40 : -38)));
+    image.stream.push_back(static_cast<uint8_t>(i % 7 == 0 ? 1 : 0));
+  }
+  image.stream.insert(image.stream.end(), {0x80, 0x10});
+  image.stitchCount = static_cast<int32_t>(image.stream.size() / 2);
+  return EncodeVxf(image);
+}
+
+// A design fitted small, where many lines go over the pixels of the line
+// before or the one before that: leaving those out gives the picture of every line.
+TEST(PlayerPixelsTest, LeavingOutRepeatedLinesChangesNoPixel) {
+  MemoryFileOpener files;
+  files.Add("crossing.vxf", ZigzagDesign(3000));
+  std::vector<CStitchPoint> raw(kPointCapacity);
+  PlayedDesign design;
+  ASSERT_EQ(ReadPlayedDesign(files, "crossing.vxf", raw.data(), design), VxfReadStatus::kOk);
+  const int32_t count = design.StitchCount();
+  for (int penWidth : {1, 2, 3}) {
+    SCOPED_TRACE(penWidth);
+    FittedStitches fitted;
+    fitted.Fit(design, Rect{4, 4, 36, 28}, penWidth, 40, 32);
+    RasterSurface played, everyLine;
+    test::TraceRecorder drawn;
+    for (RasterSurface* surface : {&played, &everyLine}) {
+      surface->Resize(40, 32);
+      surface->OpenDC()->FillSolidRect(0, 0, 40, 32, 0x00FFFFFF);
+    }
+    fitted.Draw(*played.OpenDC(), 0, count);
+    RecordingDeviceContext recording(drawn);
+    fitted.Draw(recording, 0, count);
+    const auto dc = everyLine.OpenDC();
+    int lines = 0;
+    for (int32_t i = 1; i < count; ++i) {
+      if (!design.joined[static_cast<size_t>(i)]) continue;
+      dc->DrawLine(fitted.X(i - 1), fitted.Y(i - 1), fitted.X(i), fitted.Y(i), penWidth, design.color[static_cast<size_t>(i)]);
+      ++lines;
+    }
+    EXPECT_LT(drawn.events.size(), static_cast<size_t>(lines) * 2 / 3);
+    EXPECT_EQ(DifferingPixels(played.surface(), everyLine.surface()), 0);
   }
 }
 

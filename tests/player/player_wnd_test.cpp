@@ -120,8 +120,9 @@ TEST_F(PlayerWndTest, PlaysAtItsSpeedAndPausesAtTheEnd) {
   EXPECT_EQ(player.StatusText(), "stitch 10 of 10   colour 3 of 3   160 stitches/s   paused");
 }
 
-// At the top speed a tick adds only the lines of its own stitches, and a
-// seek forward only those it passes over.
+// At the top speed a tick adds only the lines of its own stitches (a line
+// that repeats the one just drawn is left out), and a seek forward only
+// those it passes over.
 TEST_F(PlayerWndTest, ATickDrawsOnlyItsNewStitches) {
   m_platform.files.Add("crossing.vxf", test::CrossingDesign(kPointCapacity - 10));
   CPlayerWnd& player = Start({"crossing.vxf"});
@@ -140,12 +141,14 @@ TEST_F(PlayerWndTest, ATickDrawsOnlyItsNewStitches) {
     Windows().RunTicks(1);
     const int32_t after = player.State().position;
     EXPECT_NEAR(after - before, kFastestPlaySpeed * kPlayerTickMs / 1000.0, 1.0);
-    EXPECT_EQ(m_platform.trace.OfKind(TraceEvent::Kind::kLine).size(), linesTo(before, after)) << tick;
+    const size_t lines = m_platform.trace.OfKind(TraceEvent::Kind::kLine).size();
+    EXPECT_GT(lines, 0u) << tick;
+    EXPECT_LE(lines, linesTo(before, after)) << tick;
   }
   const int32_t before = player.State().position;
   m_platform.trace.events.clear();
   Key(Windows(), NavigationKey::kEnd);
-  EXPECT_EQ(m_platform.trace.OfKind(TraceEvent::Kind::kLine).size(), linesTo(before, design.StitchCount()));
+  EXPECT_LE(m_platform.trace.OfKind(TraceEvent::Kind::kLine).size(), linesTo(before, design.StitchCount()));
 }
 
 TEST_F(PlayerWndTest, TheStatusLineSaysWhereItStands) {
