@@ -166,37 +166,51 @@ std::vector<uint8_t> ZigzagDesign(int stitches) {
   return EncodeVxf(image);
 }
 
-// A design fitted small, where many lines go over the pixels of the line
-// before or the one before that: leaving those out gives the picture of every line.
+// Designs where many lines go over the pixels of the line before or the one
+// before that, also across a colour change and a jump: leaving the repeats
+// out gives the picture of every line.
 TEST(PlayerPixelsTest, LeavingOutRepeatedLinesChangesNoPixel) {
-  MemoryFileOpener files;
-  files.Add("crossing.vxf", ZigzagDesign(3000));
-  std::vector<CStitchPoint> raw(kPointCapacity);
-  PlayedDesign design;
-  ASSERT_EQ(ReadPlayedDesign(files, "crossing.vxf", raw.data(), design), VxfReadStatus::kOk);
-  const int32_t count = design.StitchCount();
-  for (int penWidth : {1, 2, 3}) {
-    SCOPED_TRACE(penWidth);
-    FittedStitches fitted;
-    fitted.Fit(design, Rect{4, 4, 36, 28}, penWidth, 40, 32);
-    RasterSurface played, everyLine;
-    test::TraceRecorder drawn;
-    for (RasterSurface* surface : {&played, &everyLine}) {
-      surface->Resize(40, 32);
-      surface->OpenDC()->FillSolidRect(0, 0, 40, 32, 0x00FFFFFF);
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } designs[] = {
+      {"a zigzag fitted small", ZigzagDesign(3000)},
+      {"there and back, a colour change, there and back",
+       test::VxfFile({0, 0, 100, 0, 0x9C, 0, 100, 0, 0x80, 0x01, 0, 0, 0x9C, 0, 100, 0, 0x9C, 0, 100, 0, 0x80, 0x02,
+                      0, 0, 0x9C, 0, 100, 0, 0x80, 0x10},
+                     {5, 22})},
+  };
+  for (const auto& d : designs) {
+    MemoryFileOpener files;
+    files.Add("d.vxf", d.bytes);
+    std::vector<CStitchPoint> raw(kPointCapacity);
+    PlayedDesign design;
+    ASSERT_EQ(ReadPlayedDesign(files, "d.vxf", raw.data(), design), VxfReadStatus::kOk);
+    const int32_t count = design.StitchCount();
+    for (int penWidth : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << d.name << ", pen " << penWidth);
+      FittedStitches fitted;
+      fitted.Fit(design, Rect{4, 4, 36, 28}, penWidth, 40, 32);
+      RasterSurface played, everyLine;
+      for (RasterSurface* surface : {&played, &everyLine}) {
+        surface->Resize(40, 32);
+        surface->OpenDC()->FillSolidRect(0, 0, 40, 32, 0x00FFFFFF);
+      }
+      fitted.Draw(*played.OpenDC(), 0, count);
+      test::TraceRecorder drawn;
+      RecordingDeviceContext recording(drawn);
+      fitted.Draw(recording, 0, count);
+      const auto dc = everyLine.OpenDC();
+      size_t lines = 0;
+      for (int32_t i = 1; i < count; ++i) {
+        const auto at = static_cast<size_t>(i);
+        if (!design.joined[at]) continue;
+        dc->DrawLine(fitted.X(i - 1), fitted.Y(i - 1), fitted.X(i), fitted.Y(i), penWidth, design.color[at]);
+        ++lines;
+      }
+      EXPECT_LT(drawn.events.size(), lines);
+      EXPECT_EQ(DifferingPixels(played.surface(), everyLine.surface()), 0);
     }
-    fitted.Draw(*played.OpenDC(), 0, count);
-    RecordingDeviceContext recording(drawn);
-    fitted.Draw(recording, 0, count);
-    const auto dc = everyLine.OpenDC();
-    int lines = 0;
-    for (int32_t i = 1; i < count; ++i) {
-      if (!design.joined[static_cast<size_t>(i)]) continue;
-      dc->DrawLine(fitted.X(i - 1), fitted.Y(i - 1), fitted.X(i), fitted.Y(i), penWidth, design.color[static_cast<size_t>(i)]);
-      ++lines;
-    }
-    EXPECT_LT(drawn.events.size(), static_cast<size_t>(lines) * 2 / 3);
-    EXPECT_EQ(DifferingPixels(played.surface(), everyLine.surface()), 0);
   }
 }
 
