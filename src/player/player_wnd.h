@@ -106,9 +106,10 @@ class CPlayerWnd : public Window {
   // none is left, says so and closes. False then.
   bool LoadDesign(int32_t index, int direction);
   void ReportUnreadable(const std::string& path, VxfReadStatus status);
-  // Lays the client area out anew and fits the design into it; the picture
-  // is drawn again at the next erase.
-  void LayOut();
+  // The client area is to be laid out anew, the design fitted into it and
+  // the picture drawn again, at the next erase.
+  void LayOutAnew();
+  void LayOut(int logPixels);
   // The whole client area drawn to the position.
   void DrawAll(DeviceContext& dc);
   // Brings what is shown to the position: only the new stitches forward,
@@ -129,6 +130,7 @@ class CPlayerWnd : public Window {
   PlayedDesign m_design;
   FittedStitches m_fitted;
   PlayerLayout m_layout;
+  bool m_layoutStale = true;
   int32_t m_fileIndex = 0;
   std::string m_path;
   int32_t m_position = 0;

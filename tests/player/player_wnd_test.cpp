@@ -267,6 +267,26 @@ TEST(TimelinePositionTest, FindsThePositionNearestToX) {
   }
 }
 
+// The saver's thickness setting, within the range its page offers.
+TEST_F(PlayerWndTest, LinesAreAsThickAsTheSaversSetting) {
+  const struct {
+    const char* profile;
+    int width;
+  } cases[] = {{"", 2}, {"[Config]\nPenSize=0\n", 1}, {"[Config]\nPenSize=2\n", 3}, {"[Config]\nPenSize=40\n", 3},
+               {"[Config]\nPenSize=-5\n", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.profile);
+    m_platform.profile = IniProfile::FromText(c.profile);
+    m_platform.trace.events.clear();
+    Start();
+    Key(Windows(), NavigationKey::kEnd);
+    const std::vector<TraceEvent> lines = m_platform.trace.OfKind(TraceEvent::Kind::kLine);
+    ASSERT_FALSE(lines.empty());
+    for (const TraceEvent& line : lines) EXPECT_EQ(line.values[4], c.width);
+    Windows().DestroyAllWindows();
+  }
+}
+
 TEST_F(PlayerWndTest, TheTitleNamesTheDesign) {
   Start();
   EXPECT_EQ(Windows().Title(0), "MiraboKun \u2014 three.vxf");
