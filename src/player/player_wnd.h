@@ -43,8 +43,11 @@ struct PlayerState {
 //   End the whole design (seeks keep playing or paused as they were);
 //   + or = / - double / halve the speed; n / p the next / previous design,
 //   wrapping at the ends; f full screen or back; q or Escape close.
-// A left click on the timeline, or a drag along it, seeks there.
-// The line thickness is the saver's PenSize setting of the profile.
+// A left click on the timeline, or a drag along it, seeks there; the needle
+// holds still while the button is down. Play stops at the end of a design;
+// play there starts it again. Each design begins at its start, playing. The
+// line thickness is the saver's PenSize setting of the profile, within the
+// range its page offers. Destroying the window ends the program's loop.
 class CPlayerWnd : public Window {
  public:
   static constexpr int kTimerId = 1;
@@ -63,7 +66,8 @@ class CPlayerWnd : public Window {
   bool CreatePlayer(int width, int height);
   // Where a design that cannot be read is told, once, with the reader's
   // reason, in place of a message box (a program with a terminal prints it).
-  // Either way the design is left out of the list.
+  // Either way the design is left out of the list. Set it before
+  // CreatePlayer: the first design is read at creation.
   void ReportUnreadableDesignsTo(std::function<void(const std::string& path, VxfReadStatus status)> report);
 
   // Window handlers.

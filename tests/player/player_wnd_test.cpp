@@ -287,6 +287,18 @@ TEST_F(PlayerWndTest, LinesAreAsThickAsTheSaversSetting) {
   }
 }
 
+TEST_F(PlayerWndTest, ADesignWithoutStitchesHasNothingToPlay) {
+  m_platform.files.Add("jumps.vxf", test::VxfFile({0x80, 0x02, 5, 5, 0x80, 0x02, 3, 3, 0x80, 0x10}));
+  CPlayerWnd& player = Start({"jumps.vxf"});
+  EXPECT_EQ(player.StatusText(), "stitch 0 of 0   colour 0 of 0   160 stitches/s");
+  Windows().RunTicks(10);
+  Key(Windows(), NavigationKey::kPageDown);
+  Key(Windows(), NavigationKey::kRight);
+  Windows().PressLeftButton(0, 320, Layout().timeline.top);
+  EXPECT_EQ(player.StatusText(), "stitch 0 of 0   colour 0 of 0   160 stitches/s   paused");
+  EXPECT_TRUE(m_platform.trace.OfKind(TraceEvent::Kind::kLine).empty());
+}
+
 TEST_F(PlayerWndTest, TheTitleNamesTheDesign) {
   Start();
   EXPECT_EQ(Windows().Title(0), "MiraboKun \u2014 three.vxf");
