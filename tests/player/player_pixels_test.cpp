@@ -25,7 +25,8 @@ struct RasterPlayer {
   explicit RasterPlayer(int width = 640, int height = 480) {
     platform.files.Add("crossing.vxf", test::CrossingDesign(kStitches));
     player = new CPlayerWnd(
-        PlatformServices{platform.profile, platform.files, platform.screen, platform.random, platform.messages, windows},
+        PlatformServices{platform.profile, platform.files, platform.screen, platform.random, platform.messages,
+                         windows},
         {"crossing.vxf"});
     EXPECT_TRUE(player->CreatePlayer(width, height));
     windows.PaintIfInvalid();

@@ -63,6 +63,8 @@ TEST(HeadlessWindowSystemTest, TheSaversDrawSpeedSetsThePace) {
   platform.windows.DestroyAllWindows();
 }
 
+std::string KeyNumber(NavigationKey key) { return std::to_string(static_cast<int>(key)); }
+
 // Notes each input handler called, in order; q closes, f goes full screen and back.
 class InputWindow : public Window {
  public:
@@ -73,7 +75,7 @@ class InputWindow : public Window {
     if (character == 'q') GetNativeWindow()->PostClose();
     if (character == 'f') GetNativeWindow()->SetFullScreen(m_fullScreen = !m_fullScreen);
   }
-  void OnNavigationKey(NavigationKey key) override { calls.push_back("navigation " + std::to_string(static_cast<int>(key))); }
+  void OnNavigationKey(NavigationKey key) override { calls.push_back("navigation " + KeyNumber(key)); }
   void OnLeftButtonDown(int x, int y) override { calls.push_back("left down " + Pair(x, y)); }
   void OnButtonDown() override { calls.push_back("button"); }
   void OnMouseMove(int x, int y) override { calls.push_back("move " + Pair(x, y)); }
@@ -103,7 +105,7 @@ TEST(HeadlessWindowSystemTest, InputComesAsThePlatformGivesIt) {
   EXPECT_FALSE(windows.FullScreen(0));
   EXPECT_EQ(windows.WindowRect(0), (Rect{0, 0, 300, 200}));
   EXPECT_EQ(window.calls, (std::vector<std::string>{"size 300 200", "key", "char a", "key",
-                                                    "navigation " + std::to_string(static_cast<int>(NavigationKey::kEnd)),
+                                                    "navigation " + KeyNumber(NavigationKey::kEnd),
                                                     "left down 3 4", "button", "move -5 400", "left up 6 7", "key",
                                                     "char f", "size 1024 768", "key", "char f", "size 300 200"}));
   // A close asked for by the input is carried out before the call returns.
