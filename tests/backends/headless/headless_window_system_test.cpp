@@ -1,5 +1,6 @@
-// The headless window system's clock and timers: each tick is the next
-// wake-up of the timers, each timer with its own id and period.
+// The headless window system's clock and timers (each tick is the next
+// wake-up of the timers, each timer with its own id and period), and the
+// input it hands a window.
 #include "backends/headless/headless_window_system.h"
 
 #include <gtest/gtest.h>
