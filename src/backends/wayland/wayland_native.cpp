@@ -166,8 +166,25 @@ void WaylandWindowSystem::Native::SetTitle(const std::string& title) {
   if (m_toplevel != nullptr) xdg_toplevel_set_title(m_toplevel, title.c_str());
 }
 
+void WaylandWindowSystem::Native::SetFullScreen(bool fullScreen) {
+  if (m_kind != Kind::kTopLevel || m_box || m_toplevel == nullptr) return;
+  if (fullScreen) {
+    m_windowedWidth = m_logicalWidth;
+    m_windowedHeight = m_logicalHeight;
+    xdg_toplevel_set_fullscreen(m_toplevel, nullptr);
+  } else {
+    m_leavingFullScreen = true;
+    xdg_toplevel_unset_fullscreen(m_toplevel);
+  }
+}
+
 // The first configure erases, as X's first exposure does; so does a new size.
 void WaylandWindowSystem::Native::Configure(int logicalWidth, int logicalHeight) {
+  if (m_leavingFullScreen && (logicalWidth <= 0 || logicalHeight <= 0)) {
+    logicalWidth = m_windowedWidth;
+    logicalHeight = m_windowedHeight;
+  }
+  m_leavingFullScreen = false;
   // A box keeps its size, whatever a tiling compositor offers.
   if (logicalWidth <= 0 || logicalHeight <= 0 || m_box) {
     logicalWidth = m_logicalWidth;
