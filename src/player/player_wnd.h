@@ -1,21 +1,22 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "design/point_buffer.h"
 #include "design/vxf_reader.h"
 #include "platform/platform_services.h"
 #include "platform/window.h"
+#include "player/fitted_stitches.h"
+#include "player/play_speed.h"
+#include "player/played_design.h"
+#include "player/player_layout.h"
 
 namespace mirabo {
-
-// Speeds in stitches per second. Each is the slowest times a power of two,
-// so that doubling and halving reach both ends and come back to the start.
-inline constexpr int kSlowestPlaySpeed = 10;
-inline constexpr int kFastestPlaySpeed = 20480;
-inline constexpr int kDefaultPlaySpeed = 160;
 
 // The player's tick: the stitches due since the last one are drawn on it.
 inline constexpr int kPlayerTickMs = 30;
@@ -100,12 +101,44 @@ class CPlayerWnd : public Window {
   const std::string& DesignPath() const;
 
  private:
+  // Reads the design at `index` of the list, or when it cannot be read tells
+  // so, leaves it out and goes on in `direction` (1 or -1), wrapping; when
+  // none is left, says so and closes. False then.
+  bool LoadDesign(int32_t index, int direction);
+  void ReportUnreadable(const std::string& path, VxfReadStatus status);
+  // Lays the client area out anew and fits the design into it; the picture
+  // is drawn again at the next erase.
+  void LayOut();
+  // The whole client area drawn to the position.
+  void DrawAll(DeviceContext& dc);
+  // Brings what is shown to the position: only the new stitches forward,
+  // the picture drawn anew from the start backward.
+  void ShowPosition();
+  void DrawNeedleMarks(DeviceContext& dc);
+  void DrawStatusAndTimeline(DeviceContext& dc);
+  bool InTimelineBand(int x, int y) const;
+  int32_t ColorBlockOf(int32_t position) const;
+
   PlatformServices m_services;
   std::vector<std::string> m_paths;
   std::function<void()> m_noDesignsLeft;
+  // None: a message box.
   std::function<void(const std::string& path, VxfReadStatus status)> m_reportUnreadable;
-  PlayerState m_state;
+  int m_penWidth;
+  PointBuffer m_rawPoints;
+  PlayedDesign m_design;
+  FittedStitches m_fitted;
+  PlayerLayout m_layout;
+  int32_t m_fileIndex = 0;
   std::string m_path;
+  int32_t m_position = 0;
+  int32_t m_shown = -1;  // the position the picture shows; -1 until the next erase draws it
+  std::optional<std::array<Rect, 4>> m_marksShown;
+  int m_speed = kDefaultPlaySpeed;
+  StitchClock m_clock;
+  bool m_paused = false;
+  bool m_dragging = false;
+  bool m_fullScreen = false;
 };
 
 }  // namespace mirabo
