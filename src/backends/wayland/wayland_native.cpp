@@ -137,7 +137,11 @@ void WaylandWindowSystem::Native::TakeRole() {
   wl_surface_commit(m_surface);
 }
 
+// Ticks and erases wait for a free buffer, but an input handler draws at once
+// (the player's keys and drags): with both buffers held its drawing would be
+// lost, so the window is erased whole once one is free, and draws it again.
 std::unique_ptr<DeviceContext> WaylandWindowSystem::Native::GetClientDC() {
+  if (!m_buffers.CanDraw()) m_eraseWanted = true;
   return m_buffers.OpenDC(kStandardLogPixels * m_scale);
 }
 

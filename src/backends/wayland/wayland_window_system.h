@@ -33,7 +33,9 @@
 //   keys repeat (OnNavigationKey, cursor block and keypad, navigation_key_symbols.h), at the
 //   compositor's rate (key_repeat.h); full screen for a top-level window is xdg_toplevel's
 // - the only system command is the compositor's close
-// - a window's timers wait for its first configure and a buffer to draw into
+// - a window's timers wait for its first configure and a buffer to draw into; what an input handler
+//   draws while the compositor holds both buffers is lost, and the window is erased whole once one
+//   is free
 // - a box goes where the compositor puts it, and closes on any button's press over OK
 // - a lost connection ends the program with one line (exit status 1)
 
