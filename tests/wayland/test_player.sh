@@ -2,7 +2,7 @@
 # The player on sway (`mirabokun --play FILE`): a toplevel titled with the design's name,
 # whose timeline (tests/x11/timeline.py) shows the design's threads; keys typed by a virtual
 # keyboard (wtype) go to its start and its end, a held Right repeats at the compositor's rate,
-# and q closes it.
+# f asks for full screen and back, and q closes it.
 source "$(dirname "$0")/harness.sh"
 harness_start
 sway_start || exit 2
@@ -58,6 +58,24 @@ tapped=$(first_thread_pixels)
 typed -P Right -s 2000 -p Right
 check "held for two seconds, Right repeats: many more stitches show" \
   wait_until 10 eval 'timeline_shot && (($(first_thread_pixels) > 5 * tapped + 50))'
+
+# fullscreen_mode: the player's in sway's tree (0 none, 1 its output's).
+fullscreen_mode() {
+  timeout 5 swaymsg -t get_tree 2>/dev/null | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("name") == sys.argv[1]:
+        print(node.get("fullscreen_mode"))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))' "$TITLE"
+}
+
+begin_case "f asks for full screen, and back"
+typed f
+check "f: sway shows it full screen" wait_until 10 test "$(fullscreen_mode)" = 1
+typed f
+check "f again: back in its tile" wait_until 10 test "$(fullscreen_mode)" = 0
 
 begin_case "q closes it"
 typed q
