@@ -1,7 +1,8 @@
 #!/bin/bash
 # The player, `mirabokun --play FILE...`, under a window manager, seen from outside: its
 # title, its size, and the pixels of its timeline (timeline.py finds it: the design's thread
-# colours in order along the bottom, with the position marker) and of its picture.
+# colours in order along the bottom, with the position marker) and of its picture, whose
+# lines are as wide as --thickness says.
 # xdg-open opens a design in it through the installed desktop entry. Real keys play, pause,
 # step, seek, change the speed, change the file, go full screen and close it; a click or a
 # drag on the timeline seeks, the drag also outside the window. Files that cannot be read are
@@ -244,6 +245,28 @@ press f
 check "f again: back to its size" wait_until 10 test "$(client_size)" = 1000x700
 press Escape
 check "Escape ends it with status 0" saver_wait_exit 15
+
+# whole_design_pixels: the thread pixels of the design drawn whole, after End.
+whole_design_pixels() {
+  local file
+  press End
+  wait_until 10 marker_near "$(marker_x_of "$STITCHES")" || return 1
+  file="${SHOT%.png}-picture.png"
+  picture "$file" && stitches_in "$file"
+}
+
+begin_case "--thickness sets the lines' width, as the saver's"
+for thickness in 1 3; do
+  saver_start --play --geometry 800x600 --thickness "$thickness" "$design"
+  check "the window appears" wait_until 10 viewer_window
+  check "its timeline shows" wait_until 10 timeline_shot
+  timeout 5 xdotool windowactivate --sync "$VIEWER_ID" >/dev/null 2>&1
+  pixels[thickness]=$(whole_design_pixels)
+  press q
+  check "q ends it with status 0" saver_wait_exit 15
+done
+check "lines 3 pixels wide cover more than half as much again as lines of 1" \
+  test $((pixels[3] * 2)) -gt $((pixels[1] * 3))
 
 begin_case "two files: n and p go from one to the other, wrapping"
 saver_start --play --geometry 800x600 "$design" "$second"
