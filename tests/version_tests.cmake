@@ -26,8 +26,8 @@ if(TARGET mirabo_package_files)
     endif()
   endforeach()
   if(TARGET mirabokun)
-    add_test(NAME man_page_of_mirabokun_has_environment_and_examples
+    add_test(NAME man_page_of_mirabokun_has_environment_examples_and_keys
       COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check_man_page_sections.sh ${CMAKE_BINARY_DIR}/man/mirabokun.1
-        "ENVIRONMENT EXAMPLES" DISPLAY WAYLAND_DISPLAY XSCREENSAVER_WINDOW XDG_CONFIG_HOME HOME)
+        "ENVIRONMENT EXAMPLES KEYS" DISPLAY WAYLAND_DISPLAY XSCREENSAVER_WINDOW XDG_CONFIG_HOME HOME)
   endif()
 endif()

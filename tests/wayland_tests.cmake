@@ -2,6 +2,7 @@
 add_executable(wayland_tests
   backends/wayland/buffer_ages_test.cpp
   backends/wayland/damage_recording_dc_test.cpp
+  backends/wayland/key_repeat_test.cpp
   backends/wayland/output_layout_test.cpp
 )
 target_link_libraries(wayland_tests PRIVATE mirabo_wayland_logic mirabo_options GTest::gtest GTest::gtest_main)

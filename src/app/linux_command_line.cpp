@@ -111,6 +111,20 @@ CommandLineReading ReadLinuxCommandLine(const std::vector<std::string>& argument
   std::string error;
   if (!ParseSaverOptions(arguments, request.options, error)) return Refused(error, kUnreadableStatus);
   const std::vector<std::string>& rest = request.options.rest;
+  if (!rest.empty() && IsPlayerSwitch(rest[0])) {
+    ViewerArguments player;
+    if (!ParseViewerArguments({rest.begin() + 1, rest.end()}, player, error)) return Refused(error, kUnreadableStatus);
+    if (player.files.empty()) return Refused(rest[0] + " needs one design FILE or more", kUnreadableStatus);
+    // The player shows the files named, in their order; a folder's random twenty is the saver's.
+    if (!request.options.designs.empty()) {
+      return Refused("--designs is the saver's; " + rest[0] + " takes its designs as FILE...", kUnreadableStatus);
+    }
+    request.mode = SaverMode::kPlayer;
+    request.viewerWidth = player.width;
+    request.viewerHeight = player.height;
+    request.playFiles = std::move(player.files);
+    return reading;
+  }
   if (!rest.empty() && IsViewerSwitch(rest[0])) {
     ViewerArguments viewer;
     if (!ParseViewerArguments({rest.begin() + 1, rest.end()}, viewer, error)) return Refused(error, kUnreadableStatus);

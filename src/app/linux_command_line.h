@@ -14,6 +14,7 @@ namespace mirabo {
 // - the options of saver_options.h (the settings and designs for this run),
 //   anywhere;
 // - --window [--geometry WxH] [FILE...] first: the viewer;
+// - --play [--geometry WxH] FILE... first: the player;
 // - else the control panel's switches (saver_switches.h), /p's id in decimal
 //   only, and the X screensaver daemon's conventions, which come before them:
 //   -window-id ID (decimal or 0x...) anywhere draws into that window; else

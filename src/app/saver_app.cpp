@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/check_design_files.h"
+#include "app/player_start.h"
 #include "app/viewer_start.h"
 #include "saver/notice_wnd.h"
 #include "saver/saver_wnd.h"
@@ -33,6 +34,9 @@ bool CSaverApp::InitInstance(const SaverRequest& request) {
     case SaverMode::kViewer:
       return StartViewer(m_services, request.viewerWidth, request.viewerHeight,
                          [ranOut = m_designsRanOut] { *ranOut = true; });
+    case SaverMode::kPlayer:
+      return StartPlayer(m_services, request.playFiles, request.viewerWidth, request.viewerHeight,
+                         m_unusable.reportUnreadableDesign, [ranOut = m_designsRanOut] { *ranOut = true; });
     case SaverMode::kBackground:
       return StartBackground();
     case SaverMode::kNone:

@@ -26,7 +26,8 @@ class CSaverApp {
 
   // True: a saver window runs, so run the message loop; false: end the
   // program now (for the viewer, `mirabokun --window`: it could not open, and
-  // a box has said why).
+  // a box has said why). The player (`--play`) tells its unreadable designs to
+  // the policy's reportUnreadableDesign where it is set, whatever the window.
   bool InitInstance(const SaverRequest& request);
   // True once a window has closed because none of its designs could be read
   // any more: the program ends as one that could not show them.

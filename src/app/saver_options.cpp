@@ -77,11 +77,15 @@ bool ParseSaverOptions(const std::vector<std::string>& arguments, SaverOptions& 
   return true;
 }
 
-std::vector<std::string> ApplySaverOptions(const SaverOptions& options, Profile& profile, FileOpener& files,
-                                           RandomGenerator& random) {
+void ApplySettingOptions(const SaverOptions& options, Profile& profile) {
   for (const auto& [id, value] : options.settings) {
     profile.WriteProfileInt(kConfigSection, Setting(id).valueName, value);
   }
+}
+
+std::vector<std::string> ApplySaverOptions(const SaverOptions& options, Profile& profile, FileOpener& files,
+                                           RandomGenerator& random) {
+  ApplySettingOptions(options, profile);
   const std::vector<std::string> sources = DesignSources(profile, options.designs);
   if (sources.empty()) return {};
   const ChosenDesigns chosen = ChooseDesigns(sources, files, random);

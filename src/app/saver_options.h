@@ -29,6 +29,10 @@ struct SaverOptions {
 // missing, malformed or out of range.
 bool ParseSaverOptions(const std::vector<std::string>& arguments, SaverOptions& options, std::string& error);
 
+// This run's settings alone, over the stored ones in the profile (which is
+// not saved).
+void ApplySettingOptions(const SaverOptions& options, Profile& profile);
+
 // This run's settings and designs, put into the profile (which is not
 // saved): the options' values over the stored ones, and the designs of
 // --designs, else of a stored folder, in place of the File list. Returns the

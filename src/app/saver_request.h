@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/saver_options.h"
 #include "saver/viewer_wnd.h"
@@ -18,6 +19,7 @@ enum class SaverMode {
   kPreview,     // into a given window: /p ID, or the X screensaver daemon's -root and -window-id ID
   kFullScreen,  // /s
   kViewer,      // --window: the designs in a window of their own
+  kPlayer,      // --play FILE...: the files stitched out one at a time, stepped and sought
   // A saver on each monitor's background, input ignored, ended by a
   // termination signal: -root where no X window is to be filled (Wayland).
   kBackground,
@@ -40,11 +42,13 @@ struct SaverRequest {
   uint64_t window = 0;
   WindowSource windowSource = WindowSource::kNone;
   std::string windowAsGiven;  // the id as written, for messages
-  // --window's window size (0 by 0 when it is to follow the screen, which the
-  // display's start-up fills in); its files are this run's designs, among the
-  // options' designs.
+  // --window's and --play's window size (0 by 0 when it is to follow the
+  // screen, which the display's start-up fills in); --window's files are this
+  // run's designs, among the options' designs.
   int viewerWidth = kViewerWidth;
   int viewerHeight = kViewerHeight;
+  // --play's files, in the order given; its window size is the viewer's.
+  std::vector<std::string> playFiles;
   SaverOptions options;
 };
 

@@ -23,6 +23,7 @@ bool ParseGeometry(const std::string& text, int& width, int& height) {
 }  // namespace
 
 bool IsViewerSwitch(const std::string& argument) { return argument == "--window" || argument == "-window"; }
+bool IsPlayerSwitch(const std::string& argument) { return argument == "--play" || argument == "-play"; }
 
 bool ParseViewerArguments(const std::vector<std::string>& arguments, ViewerArguments& viewer, std::string& error) {
   viewer = ViewerArguments();

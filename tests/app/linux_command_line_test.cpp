@@ -86,6 +86,12 @@ TEST(LinuxCommandLineTest, RefusalsSayWhatIsWrongWithTheirExitStatus) {
       {{"-root", "--thickness", "4"}, nullptr, "--thickness takes 1|2|3; got 4", 2},
       {{"--window", "--geometry", "0x600"}, nullptr, "--geometry takes WIDTHxHEIGHT, each 1 to 32767; got 0x600", 2},
       {{"--window", "a.vxf", "-root"}, nullptr, "unknown option -root (mirabokun --help lists them)", 2},
+      {{"--play"}, nullptr, "--play needs one design FILE or more", 2},
+      {{"-play", "--geometry", "800x600", "--thickness", "2"}, nullptr, "-play needs one design FILE or more", 2},
+      {{"--play", "a.vxf", "--designs", "/d"}, nullptr, "--designs is the saver's; --play takes its designs as FILE...",
+       2},
+      {{"--play", "a.vxf", "--geometry=8x"}, nullptr, "--geometry takes WIDTHxHEIGHT, each 1 to 32767; got 8x", 2},
+      {{"--play", "a.vxf", "-s"}, nullptr, "unknown option -s (mirabokun --help lists them)", 2},
       // A window to fill that cannot be read: status 1, as a failed start.
       {{"/p"}, nullptr, "/p needs a window id", 1},
       {{"-p", "--tick", "3"}, nullptr, "-p needs a window id", 1},
@@ -128,6 +134,27 @@ TEST(LinuxCommandLineTest, TheViewersFilesAreTheRunsDesignsAndItsSizeIsKept) {
   // No size given: the display's start-up sizes it for the screen.
   EXPECT_EQ(plain.request.viewerWidth, 0);
   EXPECT_EQ(plain.request.viewerHeight, 0);
+}
+
+// The files in their order, repeats kept, the settings' options taken
+// wherever they stand; no design list of the saver is touched.
+TEST(LinuxCommandLineTest, ThePlayersFilesInTheirOrderWithItsSizeAndSettings) {
+  const CommandLineReading reading = ReadLinuxCommandLine(
+      {"--play", "b.vxf", "--thickness", "3", "a.vxf", "--geometry=640x480", "b.vxf"}, nullptr, kLargestX);
+  ASSERT_EQ(reading.refusal, "");
+  EXPECT_EQ(reading.request.mode, SaverMode::kPlayer);
+  EXPECT_EQ(reading.request.playFiles, (Arguments{"b.vxf", "a.vxf", "b.vxf"}));
+  EXPECT_EQ(reading.request.viewerWidth, 640);
+  EXPECT_EQ(reading.request.viewerHeight, 480);
+  // 3 pixels is stored as its code, 2.
+  EXPECT_EQ(reading.request.options.settings, (std::vector<std::pair<SettingId, int>>{{kPenSize, 2}}));
+  EXPECT_TRUE(reading.request.options.designs.empty());
+
+  // The daemon's variable does not make it a preview.
+  const CommandLineReading plain = ReadLinuxCommandLine({"--play", "a.vxf"}, "0x10", kLargestX);
+  EXPECT_EQ(plain.request.mode, SaverMode::kPlayer);
+  EXPECT_EQ(plain.request.windowSource, WindowSource::kNone);
+  EXPECT_EQ(plain.request.viewerWidth, 0);
 }
 
 TEST(LinuxCommandLineTest, AMissingWindowIsNamedAsItWasGiven) {

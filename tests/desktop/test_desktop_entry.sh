@@ -2,7 +2,7 @@
 # The desktop entry and its icon as the desktop reads them: the entry passes
 # desktop-file-validate; after an install into a private prefix, with the
 # databases rebuilt as a package's triggers rebuild them, our entry is what
-# opens design files, and the icon theme holds our emblem at every size.
+# opens design files (in the player), and the icon theme holds our emblem at every size.
 #   test_desktop_entry.sh CMAKE BUILD_DIR
 set -eu
 cmake=$1 build=$2
@@ -20,11 +20,12 @@ share="$work/prefix/share"
 entry="$share/applications/mirabokun.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses $entry"
 
-grep -qx "Exec=mirabokun --window %F" "$entry" || fail "the entry does not open files with --window: $(grep ^Exec= "$entry")"
+# Files open in the player; the saver in a window and full screen stay actions of the menu.
+grep -qx "Exec=mirabokun --play %F" "$entry" || fail "the entry does not open files with --play: $(grep -m1 ^Exec= "$entry")"
 grep -qx "Icon=mirabokun" "$entry" || fail "the entry names no icon mirabokun"
 grep -q "^MimeType=\(.*;\)\?$type;" "$entry" || fail "the entry does not list $type"
-# The full-screen saver stays reachable from the menu.
 grep -qx "Exec=mirabokun /s" "$entry" || fail "the entry has no action starting the saver full screen"
+grep -qx "Exec=mirabokun --window" "$entry" || fail "the entry has no action starting the saver in a window"
 
 update-desktop-database "$share/applications" >/dev/null 2>&1 || fail "update-desktop-database failed"
 update-mime-database "$share/mime" >/dev/null || fail "update-mime-database failed"

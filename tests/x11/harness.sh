@@ -150,7 +150,7 @@ each_monitor_shows_stitches() {
   done
 }
 
-# The viewer's window
+# The viewer's window (or the player's)
 
 VIEWER_ID=
 
@@ -160,6 +160,13 @@ viewer_window() {
   ids=$(timeout 5 xdotool search --onlyvisible --class '^MiraboKun$' 2>/dev/null) || return 1
   (($(wc -l <<<"$ids") == 1)) || return 1
   VIEWER_ID=$ids
+}
+
+# window_shot: a picture of the viewer's client area alone, its path in SHOT.
+window_shot() {
+  SHOT_NUMBER=$((SHOT_NUMBER + 1))
+  SHOT="$TEST_DIR/shots/window-$SHOT_NUMBER.png"
+  timeout 10 import -window "$VIEWER_ID" "$SHOT"
 }
 
 # client_size: WIDTHxHEIGHT of the viewer's client area.

@@ -45,12 +45,18 @@ saver_ended_with() {
 }
 
 
+# design_colours FILE: the colours of a design's threads, in the file's order, one R,G,B a
+# line.
+design_colours() {
+  "$BUILD_DIR/vxf" info "$1" | sed -n 's/^thread [0-9]*: [0-9]* (\([0-9]*\), \([0-9]*\), \([0-9]*\))$/\1,\2,\3/p'
+}
+
 # thread_colours: every thread colour of the bundled designs but black, white and grey,
 # which the decorations may share, one R,G,B a line.
 thread_colours() {
   local design
   for design in "$DESIGNS_DIR"/*.vxf; do
-    "$BUILD_DIR/vxf" info "$design" | sed -n 's/^thread [0-9]*: [0-9]* (\([0-9]*\), \([0-9]*\), \([0-9]*\))$/\1,\2,\3/p'
+    design_colours "$design"
   done | grep -v -x -e '0,0,0' -e '255,255,255' -e '128,128,128' | sort -u
 }
 
@@ -61,4 +67,30 @@ stitches_in() {
     total=$((total + $(count_colour "$1" "$colour")))
   done < <(thread_colours)
   echo "$total"
+}
+
+# The player's timeline (`mirabokun --play`)
+
+# The colour of the position marker and of the ticks between blocks.
+TIMELINE_MARK_RGB='48,48,48'
+BAR_TOP= BAR_BOTTOM= MARKER_X=
+BLOCK_LEFT=() BLOCK_RIGHT=()
+
+# read_timeline FILE R,G,B...: finds the timeline of a design with those block colours in a
+# picture (timeline.py): its rows in BAR_TOP and BAR_BOTTOM (exclusive), each block's
+# columns in BLOCK_LEFT and BLOCK_RIGHT (exclusive), the marker's leftmost column in
+# MARKER_X ("none" without one). Status 1 when the picture shows no such timeline.
+read_timeline() {
+  local file=$1 found kind first second third
+  shift
+  found=$(timeout 20 convert "$file" ppm:- | python3 "$SOURCE_DIR/tests/x11/timeline.py" "$TIMELINE_MARK_RGB" "$@") ||
+    return 1
+  BLOCK_LEFT=() BLOCK_RIGHT=()
+  while read -r kind first second third; do
+    case $kind in
+      bar) BAR_TOP=$first BAR_BOTTOM=$second ;;
+      block) BLOCK_LEFT+=("$second") BLOCK_RIGHT+=("$third") ;;
+      marker) MARKER_X=$first ;;
+    esac
+  done <<<"$found"
 }

@@ -1,10 +1,8 @@
 #!/bin/bash
-# A design opened from the desktop: after an install into a private prefix (the file type
-# and application databases rebuilt as a package's triggers do), xdg-open runs
-# `mirabokun --window FILE` through our desktop entry. The window is an ordinary one under a
-# window manager: its title names the design, it is two thirds of the screen (or --geometry's size), it
-# shows the stitches with the logo and the caption at its own size, and a resize lays them
-# out anew. Moving the mouse, clicking and typing keep it; q, Escape and the window
+# The viewer, `mirabokun --window FILE` (the desktop opens design files in the player:
+# test_player.sh). The window is an ordinary one under a window manager: its title names
+# the design, it is two thirds of the screen (or --geometry's size), it shows the stitches
+# with the logo and the caption at its own size, and a resize lays them out anew. Moving the mouse, clicking and typing keep it; q, Escape and the window
 # manager's close end it. Designs that cannot be read are left out; with none left the
 # program says so and ends with status 1. A design that can no longer be read when it comes
 # round is named once in a box and left out; when it was the last one the window closes, and
@@ -34,13 +32,6 @@ property() {
   LC_ALL=C.UTF-8 timeout 5 xprop -id "$VIEWER_ID" "$1" | sed 's/^[^=]*= //'
 }
 
-# window_shot: a picture of the viewer's client area alone, its path in SHOT.
-window_shot() {
-  SHOT_NUMBER=$((SHOT_NUMBER + 1))
-  SHOT="$TEST_DIR/shots/window-$SHOT_NUMBER.png"
-  timeout 10 import -window "$VIEWER_ID" "$SHOT"
-}
-
 # shows_stitches: a new shot of the window holds at least 50 pixels of the designs' threads.
 shows_stitches() {
   window_shot && (($(stitches_in "$SHOT") >= 50))
@@ -61,20 +52,8 @@ process_of_viewer() {
   timeout 5 xprop -id "$VIEWER_ID" _NET_WM_PID | awk '{ print $3 }'
 }
 
-begin_case "xdg-open on a design opens the viewer through the installed desktop entry"
-prefix="$TEST_DIR/prefix"
-check "the build installs" timeout 60 cmake --install "$BUILD_DIR" --prefix "$prefix" >"$TEST_DIR/install.log"
-update-desktop-database "$prefix/share/applications" >>"$TEST_DIR/install.log" 2>&1 ||
-  fail "update-desktop-database failed"
-update-mime-database "$prefix/share/mime" >>"$TEST_DIR/install.log" 2>&1 || fail "update-mime-database failed"
-mkdir -p "$TEST_DIR/home/data"
-(
-  # The install alone, as a desktop without a session of its own sees it.
-  export HOME="$TEST_DIR/home" XDG_DATA_HOME="$TEST_DIR/home/data" XDG_DATA_DIRS="$prefix/share"
-  export XDG_CONFIG_DIRS="$XDG_CONFIG_HOME" XDG_CURRENT_DESKTOP=X-Generic PATH="$prefix/bin:$PATH"
-  unset DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION
-  exec xdg-open "$design"
-) >"$TEST_DIR/xdg-open.log" 2>&1 &
+begin_case "mirabokun --window FILE opens the viewer on the design"
+saver_start --window "$design"
 check "a window of class MiraboKun appears" wait_until 20 viewer_window
 check "its title names the design" test "$(property _NET_WM_NAME)" = '"MiraboKun — Rosé design.vxf"'
 # What WM_NAME holds of the em dash depends on the locale's character sets; the name does not.

@@ -137,7 +137,11 @@ void WaylandWindowSystem::Native::TakeRole() {
   wl_surface_commit(m_surface);
 }
 
+// Ticks and erases wait for a free buffer, but an input handler draws at once
+// (the player's keys and drags): with both buffers held its drawing would be
+// lost, so the window is erased whole once one is free, and draws it again.
 std::unique_ptr<DeviceContext> WaylandWindowSystem::Native::GetClientDC() {
+  if (!m_buffers.CanDraw()) m_eraseWanted = true;
   return m_buffers.OpenDC(kStandardLogPixels * m_scale);
 }
 
@@ -166,8 +170,25 @@ void WaylandWindowSystem::Native::SetTitle(const std::string& title) {
   if (m_toplevel != nullptr) xdg_toplevel_set_title(m_toplevel, title.c_str());
 }
 
+void WaylandWindowSystem::Native::SetFullScreen(bool fullScreen) {
+  if (m_kind != Kind::kTopLevel || m_box || m_toplevel == nullptr) return;
+  if (fullScreen) {
+    m_windowedWidth = m_logicalWidth;
+    m_windowedHeight = m_logicalHeight;
+    xdg_toplevel_set_fullscreen(m_toplevel, nullptr);
+  } else {
+    m_leavingFullScreen = true;
+    xdg_toplevel_unset_fullscreen(m_toplevel);
+  }
+}
+
 // The first configure erases, as X's first exposure does; so does a new size.
 void WaylandWindowSystem::Native::Configure(int logicalWidth, int logicalHeight) {
+  if (m_leavingFullScreen && (logicalWidth <= 0 || logicalHeight <= 0)) {
+    logicalWidth = m_windowedWidth;
+    logicalHeight = m_windowedHeight;
+  }
+  m_leavingFullScreen = false;
   // A box keeps its size, whatever a tiling compositor offers.
   if (logicalWidth <= 0 || logicalHeight <= 0 || m_box) {
     logicalWidth = m_logicalWidth;

@@ -46,12 +46,13 @@ class WaylandWindowSystem::Native : public NativeWindow {
   void HideCursor() override;
   void PostQuit() override { m_system.m_quit = true; }
   void SetTitle(const std::string& title) override;
+  void SetFullScreen(bool fullScreen) override;
 
   // For a window of the backend's own (a box), before its role is taken: a
   // toplevel of its logical size alone, which the pointer reaches too, and
   // whose keys go to `keys` as symbols (instead of the key handlers).
   void MakeBox(std::function<void(uint32_t symbol)> keys);
-  bool takesPointer() const { return m_kind == Kind::kFullScreen || m_box; }
+  bool takesPointer() const { return m_kind != Kind::kBackground; }
   bool TakesKeySymbols() const { return static_cast<bool>(m_keys); }
   void KeySymbol(uint32_t symbol) const { m_keys(symbol); }
   // Paints the whole surface with `paint`, given a context at the origin and
@@ -93,6 +94,11 @@ class WaylandWindowSystem::Native : public NativeWindow {
   int m_logicalHeight;
   int m_pendingWidth = 0;  // a toplevel's size, until its surface's configure
   int m_pendingHeight = 0;
+  // The size before full screen, for a compositor that leaves the size back
+  // to us (a configure of 0 by 0).
+  int m_windowedWidth = 0;
+  int m_windowedHeight = 0;
+  bool m_leavingFullScreen = false;
   std::vector<wl_output*> m_entered;  // where a toplevel shows: its scale is theirs
   bool m_configured = false;
   bool m_ackToCommit = false;

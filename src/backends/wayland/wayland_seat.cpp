@@ -24,7 +24,9 @@ struct SeatListeners {
   }
   // Not the user leaving: a virtual keyboard that goes takes the focus with it.
   static void KeyboardLeave(void* data, wl_keyboard* /*keyboard*/, uint32_t /*serial*/, wl_surface* /*surface*/) {
-    static_cast<WaylandSeat*>(data)->m_keyboardFocus = nullptr;
+    auto& seat = *static_cast<WaylandSeat*>(data);
+    seat.m_keyboardFocus = nullptr;
+    seat.m_sink.KeyboardLeft();
   }
   static void KeyboardKey(void* data, wl_keyboard* /*keyboard*/, uint32_t /*serial*/, uint32_t /*time*/, uint32_t key,
                           uint32_t state) {
@@ -35,13 +37,17 @@ struct SeatListeners {
     auto& seat = *static_cast<WaylandSeat*>(data);
     if (seat.m_state != nullptr) xkb_state_update_mask(seat.m_state, depressed, latched, locked, 0, 0, group);
   }
-  static void KeyboardRepeat(void* /*data*/, wl_keyboard* /*keyboard*/, int32_t /*rate*/, int32_t /*delay*/) {}
+  static void KeyboardRepeat(void* data, wl_keyboard* /*keyboard*/, int32_t rate, int32_t delay) {
+    static_cast<WaylandSeat*>(data)->m_sink.KeyRepeatRate(rate, delay);
+  }
 
   static void PointerEnter(void* data, wl_pointer* /*pointer*/, uint32_t serial, wl_surface* surface, wl_fixed_t x,
                            wl_fixed_t y) {
     auto& seat = *static_cast<WaylandSeat*>(data);
     seat.m_pointerFocus = surface;
     seat.m_enterSerial = serial;
+    seat.m_pointerX = wl_fixed_to_double(x);
+    seat.m_pointerY = wl_fixed_to_double(y);
     if (surface != nullptr) seat.m_sink.PointerEntered(surface, serial, wl_fixed_to_double(x), wl_fixed_to_double(y));
   }
   static void PointerLeave(void* data, wl_pointer* /*pointer*/, uint32_t /*serial*/, wl_surface* /*surface*/) {
@@ -49,17 +55,13 @@ struct SeatListeners {
   }
   static void PointerMotion(void* data, wl_pointer* /*pointer*/, uint32_t /*time*/, wl_fixed_t x, wl_fixed_t y) {
     auto& seat = *static_cast<WaylandSeat*>(data);
-    if (seat.m_pointerFocus != nullptr) {
-      seat.m_sink.PointerMoved(seat.m_pointerFocus, wl_fixed_to_double(x), wl_fixed_to_double(y));
-    }
+    seat.m_pointerX = wl_fixed_to_double(x);
+    seat.m_pointerY = wl_fixed_to_double(y);
+    if (seat.m_pointerFocus != nullptr) seat.m_sink.PointerMoved(seat.m_pointerFocus, seat.m_pointerX, seat.m_pointerY);
   }
   static void PointerButton(void* data, wl_pointer* /*pointer*/, uint32_t /*serial*/, uint32_t /*time*/,
                             uint32_t button, uint32_t state) {
-    auto& seat = *static_cast<WaylandSeat*>(data);
-    const bool counted = button == BTN_LEFT || button == BTN_MIDDLE || button == BTN_RIGHT;
-    if (counted && state == WL_POINTER_BUTTON_STATE_PRESSED && seat.m_pointerFocus != nullptr) {
-      seat.m_sink.ButtonPressed(seat.m_pointerFocus);
-    }
+    static_cast<WaylandSeat*>(data)->Button(button, state);
   }
   static void PointerAxis(void* data, wl_pointer* /*pointer*/, uint32_t /*time*/, uint32_t /*axis*/,
                           wl_fixed_t value) {
@@ -154,8 +156,19 @@ void WaylandSeat::ReadKeymap(uint32_t format, int fd, uint32_t size) {
   close(fd);
 }
 
+void WaylandSeat::Button(uint32_t button, uint32_t state) {
+  if (m_pointerFocus == nullptr) return;
+  const bool left = button == BTN_LEFT;
+  if (state == WL_POINTER_BUTTON_STATE_PRESSED && (left || button == BTN_MIDDLE || button == BTN_RIGHT)) {
+    m_sink.ButtonPressed(m_pointerFocus, left, m_pointerX, m_pointerY);
+  } else if (state == WL_POINTER_BUTTON_STATE_RELEASED && left) {
+    m_sink.LeftButtonReleased(m_pointerFocus, m_pointerX, m_pointerY);
+  }
+}
+
 // A key without a keymap still counts as a key; it types nothing.
 void WaylandSeat::Key(uint32_t key, uint32_t state) {
+  if (state == WL_KEYBOARD_KEY_STATE_RELEASED) m_sink.KeyReleased(key);
   if (state != WL_KEYBOARD_KEY_STATE_PRESSED || m_keyboardFocus == nullptr) return;
   bool alt = false;
   uint32_t symbol = 0, character = 0;
@@ -167,7 +180,7 @@ void WaylandSeat::Key(uint32_t key, uint32_t state) {
     character = xkb_state_key_get_utf32(m_state, code);
     if (character > kLargestCharacter) character = 0;
   }
-  m_sink.KeyPressed(m_keyboardFocus, alt, symbol, character);
+  m_sink.KeyPressed(m_keyboardFocus, key, alt, symbol, character);
 }
 
 void WaylandSeat::HidePointerOver(wl_surface* surface) {

@@ -16,16 +16,23 @@ class SeatSink {
   // coordinates in the surface's logical units.
   virtual void PointerEntered(wl_surface* surface, uint32_t serial, double x, double y) = 0;
   virtual void PointerMoved(wl_surface* surface, double x, double y) = 0;
-  // Left, middle or right.
-  virtual void ButtonPressed(wl_surface* surface) = 0;
+  // Left, middle or right, at the pointer's place; the surface keeps the
+  // pointer until the release, wherever it goes.
+  virtual void ButtonPressed(wl_surface* surface, bool left, double x, double y) = 0;
+  virtual void LeftButtonReleased(wl_surface* surface, double x, double y) = 0;
   virtual void WheelTurned(wl_surface* surface) = 0;
-  // `symbol`: the key's symbol (0 without a keymap); `character`: the one
-  // Latin-1 character it types, else 0.
-  virtual void KeyPressed(wl_surface* surface, bool altHeld, uint32_t symbol, uint32_t character) = 0;
+  // `key`: the key's code; `symbol`: its symbol (0 without a keymap);
+  // `character`: the one Latin-1 character it types, else 0.
+  virtual void KeyPressed(wl_surface* surface, uint32_t key, bool altHeld, uint32_t symbol, uint32_t character) = 0;
+  virtual void KeyReleased(uint32_t key) = 0;
+  // The keyboard went to another surface, or none: no key is held here.
+  virtual void KeyboardLeft() = 0;
+  // How held keys repeat (wl_keyboard.repeat_info); 0 a second is not at all.
+  virtual void KeyRepeatRate(int32_t perSecond, int32_t delayMs) = 0;
 };
 
 // The seat's keyboard (keys read through xkbcommon with the compositor's
-// keymap, no repeat) and pointer, each taken when the seat gains it and let
+// keymap; repeats are the sink's to time) and pointer, each taken when the seat gains it and let
 // go when it loses it: a virtual keyboard comes and goes with each tool that
 // types.
 class WaylandSeat {
@@ -45,6 +52,7 @@ class WaylandSeat {
   void TakePointer(bool present);
   void ReadKeymap(uint32_t format, int fd, uint32_t size);
   void Key(uint32_t key, uint32_t state);
+  void Button(uint32_t button, uint32_t state);
 
   friend struct SeatListeners;
 
@@ -55,6 +63,8 @@ class WaylandSeat {
   wl_surface* m_keyboardFocus = nullptr;
   wl_surface* m_pointerFocus = nullptr;
   uint32_t m_enterSerial = 0;
+  double m_pointerX = 0;  // in the pointer's surface, logical units
+  double m_pointerY = 0;
   xkb_context* m_xkb = nullptr;
   xkb_keymap* m_keymap = nullptr;
   xkb_state* m_state = nullptr;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "backends/posix/navigation_key_symbols.h"
 #include "backends/wayland/wayland_native.h"
 
 namespace mirabo {
@@ -86,6 +87,8 @@ bool WaylandWindowSystem::Finished() const {
 // end of the round before), then what the scheduler holds, then the commits
 // of what was drawn; then sleep.
 void WaylandWindowSystem::Step() {
+  RepeatHeldKey();
+  if (Finished()) return;
   HoldWhereNothingCanBeDrawn();
   m_scheduler.DeliverPending();
   if (Finished()) return;
@@ -125,6 +128,10 @@ void WaylandWindowSystem::WaitForWork() {
   const bool eraseReady = std::any_of(m_natives.begin(), m_natives.end(),
                                       [](const auto& native) { return native->m_eraseWanted && native->Drawable(); });
   if (eraseReady) wait = std::chrono::nanoseconds::zero();
+  if (const std::optional<KeyRepeat::TimePoint> repeat = m_repeat.Next()) {
+    const auto untilRepeat = std::max(std::chrono::nanoseconds::zero(), *repeat - m_clock.Now());
+    if (!wait || untilRepeat < *wait) wait = untilRepeat;
+  }
   // The stop descriptor is not read: it stays readable once the signal came.
   pollfd watched[2] = {{wl_display_get_fd(display), POLLIN, 0}, {m_stopDescriptor, POLLIN, 0}};
   timespec timeout{};
@@ -156,6 +163,7 @@ void WaylandWindowSystem::Destroy(Native& native) {
   CallHandler(window, &Window::OnDestroy);
   m_scheduler.RemoveWindow(native);
   m_seat.Forget(native.surface());
+  if (m_repeatSurface == native.surface()) m_repeat.Stop();
   std::erase_if(m_natives, [&native](const auto& held) { return held.get() == &native; });
   wl_display_flush(m_display.display());
   if (&window == m_mainWindow) {
@@ -199,9 +207,23 @@ void WaylandWindowSystem::PointerMoved(wl_surface* surface, double x, double y) 
   if (native != nullptr && native->takesPointer()) DeliverMouseMove(*native, x, y);
 }
 
-void WaylandWindowSystem::ButtonPressed(wl_surface* surface) {
+void WaylandWindowSystem::ButtonPressed(wl_surface* surface, bool left, double x, double y) {
   Native* native = Find(surface);
-  if (native != nullptr && native->takesPointer()) CallHandler(native->window(), &Window::OnButtonDown);
+  if (native == nullptr || !native->takesPointer()) return;
+  const int scale = native->scale();
+  const int pixelX = static_cast<int>(std::floor(x * scale)), pixelY = static_cast<int>(std::floor(y * scale));
+  CallHandler(native->window(), [left, pixelX, pixelY](Window& window) {
+    if (left) window.OnLeftButtonDown(pixelX, pixelY);
+    window.OnButtonDown();
+  });
+}
+
+void WaylandWindowSystem::LeftButtonReleased(wl_surface* surface, double x, double y) {
+  Native* native = Find(surface);
+  if (native == nullptr || !native->takesPointer()) return;
+  const int scale = native->scale();
+  CallHandler(native->window(), &Window::OnLeftButtonUp, static_cast<int>(std::floor(x * scale)),
+              static_cast<int>(std::floor(y * scale)));
 }
 
 void WaylandWindowSystem::WheelTurned(wl_surface* surface) {
@@ -212,8 +234,11 @@ void WaylandWindowSystem::WheelTurned(wl_surface* surface) {
 }
 
 // A key that types one character reports it after the key itself, as
-// Windows' WM_CHAR follows WM_KEYDOWN.
-void WaylandWindowSystem::KeyPressed(wl_surface* surface, bool altHeld, uint32_t symbol, uint32_t character) {
+// Windows' WM_CHAR follows WM_KEYDOWN; so does a navigation key, which also
+// repeats while it is held over a top-level window.
+void WaylandWindowSystem::KeyPressed(wl_surface* surface, uint32_t key, bool altHeld, uint32_t symbol,
+                                     uint32_t character) {
+  m_repeat.Stop();
   Native* native = Find(surface);
   if (native == nullptr || native->kind() == Native::Kind::kBackground) return;
   if (native->TakesKeySymbols()) {
@@ -223,7 +248,32 @@ void WaylandWindowSystem::KeyPressed(wl_surface* surface, bool altHeld, uint32_t
   CallHandler(native->window(), altHeld ? &Window::OnSysKeyDown : &Window::OnKeyDown);
   // The key's own handler may have closed the window.
   native = Find(surface);
-  if (native != nullptr && character != 0) CallHandler(native->window(), &Window::OnChar, character);
+  if (native == nullptr) return;
+  if (character != 0) {
+    CallHandler(native->window(), &Window::OnChar, character);
+  } else if (const std::optional<NavigationKey> navigation = NavigationKeyOfSymbol(symbol)) {
+    if (native->kind() == Native::Kind::kTopLevel) {
+      m_repeat.Press(key, m_clock.Now());
+      m_repeatSurface = surface;
+      m_repeatKey = *navigation;
+    }
+    CallHandler(native->window(), &Window::OnNavigationKey, *navigation);
+  }
+}
+
+// As a held key repeats on X: the key, then what it means.
+void WaylandWindowSystem::RepeatHeldKey() {
+  if (!m_repeat.TakeDue(m_clock.Now())) return;
+  Native* native = Find(m_repeatSurface);
+  if (native == nullptr) {
+    m_repeat.Stop();
+    return;
+  }
+  const NavigationKey key = m_repeatKey;
+  CallHandler(native->window(), [key](Window& window) {
+    window.OnKeyDown();
+    window.OnNavigationKey(key);
+  });
 }
 
 // As Windows does: the cursor is set (over a saver window hidden, unless the

@@ -28,9 +28,14 @@
 // - the pointer coming over a surface is no move, but a window's first position; the keyboard
 //   leaving is no loss of the activation (virtual keyboards come and go); OnActivate, OnActivateApp
 //   and OnNcActivate never come
-// - top-level windows get keys only, background windows nothing; no key repeat
+// - top-level windows get keys, the pointer and the left button's release (the compositor keeps the
+//   pointer on the surface while a button is held); background windows nothing; only navigation
+//   keys repeat (OnNavigationKey, cursor block and keypad, navigation_key_symbols.h), at the
+//   compositor's rate (key_repeat.h); full screen for a top-level window is xdg_toplevel's
 // - the only system command is the compositor's close
-// - a window's timers wait for its first configure and a buffer to draw into
+// - a window's timers wait for its first configure and a buffer to draw into; what an input handler
+//   draws while the compositor holds both buffers is lost, and the window is erased whole once one
+//   is free
 // - a box goes where the compositor puts it, and closes on any button's press over OK
 // - a lost connection ends the program with one line (exit status 1)
 
@@ -40,6 +45,7 @@
 #include <memory>
 #include <vector>
 
+#include "backends/wayland/key_repeat.h"
 #include "backends/wayland/wayland_display.h"
 #include "backends/wayland/wayland_seat.h"
 #include "platform/window.h"
@@ -91,15 +97,24 @@ class WaylandWindowSystem : public WindowSystem, private SchedulerHost, private 
 
   void PointerEntered(wl_surface* surface, uint32_t serial, double x, double y) override;
   void PointerMoved(wl_surface* surface, double x, double y) override;
-  void ButtonPressed(wl_surface* surface) override;
+  void ButtonPressed(wl_surface* surface, bool left, double x, double y) override;
+  void LeftButtonReleased(wl_surface* surface, double x, double y) override;
   void WheelTurned(wl_surface* surface) override;
-  void KeyPressed(wl_surface* surface, bool altHeld, uint32_t symbol, uint32_t character) override;
+  void KeyPressed(wl_surface* surface, uint32_t key, bool altHeld, uint32_t symbol, uint32_t character) override;
+  void KeyReleased(uint32_t key) override { m_repeat.Release(key); }
+  void KeyboardLeft() override { m_repeat.Stop(); }
+  void KeyRepeatRate(int32_t perSecond, int32_t delayMs) override { m_repeat.SetRate(perSecond, delayMs); }
+  void RepeatHeldKey();
   void DeliverMouseMove(Native& native, double x, double y);
 
   WaylandDisplay& m_display;
   SteadyClock m_clock;
   WindowScheduler m_scheduler{m_clock, *this};
   WaylandSeat m_seat;
+  // The navigation key held over a top-level window, and where it goes.
+  KeyRepeat m_repeat;
+  wl_surface* m_repeatSurface = nullptr;
+  NavigationKey m_repeatKey = NavigationKey::kLeft;
   std::vector<std::unique_ptr<Native>> m_natives;
   std::vector<Window*> m_boxes;
   Window* m_mainWindow = nullptr;

@@ -1,9 +1,11 @@
 #include "backends/win32/win32_window_system.h"
 
 #include <memory>
+#include <optional>
 
 #include "backends/win32/gdi_dc.h"
 #include "backends/win32/utf16.h"
+#include "backends/win32/virtual_keys.h"
 #include "resource_ids.h"
 
 namespace mirabo {
@@ -54,6 +56,24 @@ class Win32WindowSystem::Native : public NativeWindow {
   void HideCursor() override { SetCursor(nullptr); }
   void PostQuit() override { PostQuitMessage(0); }
   void SetTitle(const std::string& title) override { SetWindowTextW(m_hwnd, Utf8ToUtf16(title).c_str()); }
+  // A popup over the monitor, and back to the frame and place it had.
+  void SetFullScreen(bool fullScreen) override {
+    if (!m_topLevel || fullScreen == m_fullScreen) return;
+    m_fullScreen = fullScreen;
+    if (fullScreen) {
+      m_windowedStyle = GetWindowLongPtrW(m_hwnd, GWL_STYLE);
+      GetWindowRect(m_hwnd, &m_windowedRect);
+      const Rect monitor = GetMonitorRect();
+      SetWindowLongPtrW(m_hwnd, GWL_STYLE, (m_windowedStyle & ~WS_OVERLAPPEDWINDOW) | WS_POPUP);
+      SetWindowPos(m_hwnd, nullptr, monitor.left, monitor.top, monitor.Width(), monitor.Height(),
+                   SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    } else {
+      SetWindowLongPtrW(m_hwnd, GWL_STYLE, m_windowedStyle);
+      SetWindowPos(m_hwnd, nullptr, m_windowedRect.left, m_windowedRect.top,
+                   m_windowedRect.right - m_windowedRect.left, m_windowedRect.bottom - m_windowedRect.top,
+                   SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    }
+  }
 
   Win32WindowSystem& m_system;
   Window& m_window;
@@ -62,6 +82,12 @@ class Win32WindowSystem::Native : public NativeWindow {
   // the caller, so its PostNcDestroy is not called then.
   bool m_creating = true;
   bool m_destroyed = false;
+  // A top-level window's drag holds the mouse (SetCapture); full screen
+  // keeps the frame and place to go back to.
+  bool m_topLevel = false;
+  bool m_fullScreen = false;
+  LONG_PTR m_windowedStyle = 0;
+  RECT m_windowedRect{};
 };
 
 Win32WindowSystem::Win32WindowSystem(HINSTANCE instance) : m_instance(instance) {}
@@ -86,6 +112,7 @@ bool Win32WindowSystem::RegisterWindowClass() {
 bool Win32WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const Rect& rect, uintptr_t parent) {
   if (!RegisterWindowClass()) return false;
   auto native = std::make_unique<Native>(*this, window);
+  native->m_topLevel = (style & kWindowTopLevel) != 0;
   const HWND hwnd = CreateWindowExW(WS_EX_TOPMOST, kWindowClassName, L"", NativeStyle(style), rect.left, rect.top,
                                     rect.Width(), rect.Height(), reinterpret_cast<HWND>(parent), nullptr, m_instance,
                                     native.get());
@@ -169,7 +196,20 @@ LRESULT CALLBACK Win32WindowSystem::WindowProc(HWND hwnd, UINT message, WPARAM w
       CallHandler(window, &Window::OnMouseMove, SignedLow(lParam), SignedHigh(lParam));
       return DefWindowProcW(hwnd, message, wParam, lParam);
     }
-    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDOWN: {
+      // Moves and the release reach a top-level window outside it until the release.
+      if (native->m_topLevel) SetCapture(hwnd);
+      CallHandler(window, [lParam](Window& pressed) {
+        pressed.OnLeftButtonDown(SignedLow(lParam), SignedHigh(lParam));
+        pressed.OnButtonDown();
+      });
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    case WM_LBUTTONUP: {
+      if (native->m_topLevel && GetCapture() == hwnd) ReleaseCapture();
+      CallHandler(window, &Window::OnLeftButtonUp, SignedLow(lParam), SignedHigh(lParam));
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
     case WM_MBUTTONDOWN:
     case WM_RBUTTONDOWN: {
       CallHandler(window, &Window::OnButtonDown);
@@ -181,7 +221,12 @@ LRESULT CALLBACK Win32WindowSystem::WindowProc(HWND hwnd, UINT message, WPARAM w
       return DefWindowProcW(hwnd, message, wParam, lParam);
     }
     case WM_KEYDOWN: {
-      CallHandler(window, &Window::OnKeyDown);
+      // A navigation key types nothing: no WM_CHAR follows, so it is told here. Held, it repeats.
+      const std::optional<NavigationKey> navigation = NavigationKeyOfVirtualKey(static_cast<uint32_t>(wParam));
+      CallHandler(window, [&navigation](Window& pressed) {
+        pressed.OnKeyDown();
+        if (navigation && pressed.HasNativeWindow()) pressed.OnNavigationKey(*navigation);
+      });
       return DefWindowProcW(hwnd, message, wParam, lParam);
     }
     case WM_CHAR: {

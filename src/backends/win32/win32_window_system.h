@@ -20,6 +20,8 @@
 // - GetMonitorRect is the monitor MonitorFromWindow picks, never the rectangle bounding the monitors
 //   that a window covers whole
 // - every window is topmost and has the resources' invisible cursor, a top-level one too
+// - a top-level window captures the mouse from the left button's press to its release; its full
+//   screen is a popup over its monitor, the frame and place restored after
 
 #pragma once
 

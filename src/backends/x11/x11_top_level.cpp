@@ -53,6 +53,21 @@ void SetWindowTitle(Display* display, ::Window window, const std::string& title)
   XFree(text.value);
 }
 
+void AskFullScreen(Display* display, ::Window root, ::Window window, bool fullScreen) {
+  constexpr long kRemove = 0, kAdd = 1, kFromApplication = 1;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = fullScreen ? kAdd : kRemove;
+  event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+  event.xclient.data.l[2] = 0;
+  event.xclient.data.l[3] = kFromApplication;
+  XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(display);
+}
+
 bool IsDeleteRequest(Display* display, const XClientMessageEvent& event) {
   return event.message_type == XInternAtom(display, "WM_PROTOCOLS", False) && event.format == 32 &&
          static_cast<Atom>(event.data.l[0]) == XInternAtom(display, "WM_DELETE_WINDOW", False);

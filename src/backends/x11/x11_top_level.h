@@ -16,6 +16,11 @@ void SetTopLevelHints(Display* display, ::Window window, int width, int height);
 // WM_NAME as Xlib encodes it for older ones; the same for the icon's name.
 void SetWindowTitle(Display* display, ::Window window, const std::string& title);
 
+// Asks the window manager to show the window over its whole monitor, without
+// its frame, or as it was (_NET_WM_STATE_FULLSCREEN); the new size comes as a
+// ConfigureNotify. Nothing happens without a window manager that knows it.
+void AskFullScreen(Display* display, ::Window root, ::Window window, bool fullScreen);
+
 // True for the window manager's request to close the window.
 bool IsDeleteRequest(Display* display, const XClientMessageEvent& event);
 

@@ -15,6 +15,7 @@
 
 #include "backends/cairo/cairo_dc.h"
 #include "backends/cairo/cairo_handles.h"
+#include "backends/posix/navigation_key_symbols.h"
 #include "backends/x11/focus_loss.h"
 #include "backends/x11/x11_top_level.h"
 #include "backends/x11/x11_pixel_target.h"
@@ -34,18 +35,22 @@ constexpr unsigned kLastWheelButton = 7;
 
 constexpr long kSaverEvents = ExposureMask | StructureNotifyMask;
 constexpr long kFullScreenEvents = kSaverEvents | KeyPressMask | ButtonPressMask | PointerMotionMask | FocusChangeMask;
-constexpr long kTopLevelEvents = kSaverEvents | KeyPressMask;
+// A top-level window's drag goes on outside it: the press grabs the pointer
+// implicitly until the release, and the moves come with it.
+constexpr long kTopLevelEvents =
+    kSaverEvents | KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
 
 }  // namespace
 
 class X11WindowSystem::Native : public NativeWindow {
  public:
-  Native(X11WindowSystem& system, Window& window, ::Window id, bool fullScreen, Visual* visual, int width,
-         int height)
+  Native(X11WindowSystem& system, Window& window, ::Window id, bool fullScreen, bool topLevel, Visual* visual,
+         int width, int height)
       : m_system(system),
         m_window(window),
         m_id(id),
         m_fullScreen(fullScreen),
+        m_topLevel(topLevel),
         m_width(width),
         m_height(height),
         m_visual(visual),
@@ -90,6 +95,9 @@ class X11WindowSystem::Native : public NativeWindow {
   }
   void PostQuit() override { m_system.m_quit = true; }
   void SetTitle(const std::string& title) override { SetWindowTitle(m_system.m_display, m_id, title); }
+  void SetFullScreen(bool fullScreen) override {
+    if (m_topLevel) AskFullScreen(m_system.m_display, m_system.m_connection.Root(), m_id, fullScreen);
+  }
 
   void Resize(int width, int height) {
     m_width = width;
@@ -104,6 +112,7 @@ class X11WindowSystem::Native : public NativeWindow {
   Window& m_window;
   ::Window m_id;
   bool m_fullScreen;
+  bool m_topLevel;
   int m_width;
   int m_height;
   const Visual* m_visual;  // Xlib's, alive as long as the connection
@@ -174,7 +183,7 @@ bool X11WindowSystem::CreateNativeWindow(Window& window, uint32_t style, const R
   XSetClassHint(m_display, id, &classHint);
   if (topLevel) SetTopLevelHints(m_display, id, rect.Width(), rect.Height());
 
-  auto native = std::make_unique<Native>(*this, window, id, fullScreen, created.visual, rect.Width(), rect.Height());
+  auto native = std::make_unique<Native>(*this, window, id, fullScreen, topLevel, created.visual, rect.Width(), rect.Height());
   Native& ref = *native;
   m_natives[id] = std::move(native);
   window.AttachNative(&ref);
@@ -330,7 +339,7 @@ void X11WindowSystem::DispatchToSaver(Native& native, const XEvent& event) {
       break;
     case KeyPress:
       CallHandler(window, (event.xkey.state & Mod1Mask) ? &Window::OnSysKeyDown : &Window::OnKeyDown);
-      DeliverChar(native.m_id, event.xkey);
+      DeliverTyped(native.m_id, event.xkey);
       break;
     case ClientMessage:
       // The close button: as on Windows, the system command, then the close.
@@ -342,9 +351,17 @@ void X11WindowSystem::DispatchToSaver(Native& native, const XEvent& event) {
     case ButtonPress:
       // Buttons 4 to 7 are the wheel, up, down, left and right, which Windows reports apart.
       if (event.xbutton.button >= Button1 && event.xbutton.button <= Button3) {
-        CallHandler(window, &Window::OnButtonDown);
+        CallHandler(window, [&event](Window& pressed) {
+          if (event.xbutton.button == Button1) pressed.OnLeftButtonDown(event.xbutton.x, event.xbutton.y);
+          pressed.OnButtonDown();
+        });
       } else if (event.xbutton.button <= kLastWheelButton) {
         CallHandler(window, &Window::OnMouseWheel);
+      }
+      break;
+    case ButtonRelease:
+      if (event.xbutton.button == Button1) {
+        CallHandler(window, &Window::OnLeftButtonUp, event.xbutton.x, event.xbutton.y);
       }
       break;
     case MotionNotify:
@@ -417,13 +434,20 @@ void X11WindowSystem::TellDisplayChange() {
 }
 
 // A key that types one character (Escape types 27) reports it after the
-// key itself, as Windows' WM_CHAR follows WM_KEYDOWN.
-void X11WindowSystem::DeliverChar(::Window id, XKeyEvent key) {
+// key itself, as Windows' WM_CHAR follows WM_KEYDOWN; so does a navigation
+// key. X repeats a held key as presses, each one reported.
+void X11WindowSystem::DeliverTyped(::Window id, XKeyEvent key) {
   char typed[8];
   KeySym keySym = NoSymbol;
-  if (XLookupString(&key, typed, sizeof typed, &keySym, nullptr) != 1) return;
+  const int length = XLookupString(&key, typed, sizeof typed, &keySym, nullptr);
   // The key's own handler may have closed the window.
-  if (Native* native = Find(id)) CallHandler(native->m_window, &Window::OnChar, static_cast<unsigned char>(typed[0]));
+  Native* native = Find(id);
+  if (native == nullptr) return;
+  if (length == 1) {
+    CallHandler(native->m_window, &Window::OnChar, static_cast<unsigned char>(typed[0]));
+  } else if (const std::optional<NavigationKey> navigation = NavigationKeyOfSymbol(static_cast<uint32_t>(keySym))) {
+    CallHandler(native->m_window, &Window::OnNavigationKey, *navigation);
+  }
 }
 
 // As Windows does: the cursor is set (hidden, unless the window sets it),

@@ -24,8 +24,12 @@
 // - under XWayland: focus set to no window is no loss (its window manager takes back focus it did not
 //   give), a hidden ordinary window makes the compositor give the X server the pointer, and the first
 //   pointer report, not the pointer's place at the start, is the resting place (xwayland_pointer.h)
-// - only full-screen windows get the pointer and keys, top-level ones keys only; a key with Alt held is
-//   a system key; OnChar comes only for a key that types one Latin-1 character
+// - only full-screen and top-level windows get the pointer and keys; a key with Alt held is a system
+//   key; OnChar comes only for a key that types one Latin-1 character, OnNavigationKey for the cursor
+//   block and the keypad's (navigation_key_symbols.h); a held key repeats as X repeats it
+// - a top-level window's left-button drag is X's implicit grab: moves and the release reach it outside
+// - full screen for a top-level window is the window manager's (_NET_WM_STATE_FULLSCREEN); none
+//   without one
 // - OnActivate(true) names no other window; OnActivateApp(true) and OnNcActivate never come
 // - the only system command is the window manager's close button
 // - a window's timers wait for its first exposure
@@ -104,7 +108,7 @@ class X11WindowSystem : public WindowSystem, private SchedulerHost {
   void TakeInput(Native& native);
   void TellDisplayChange();
   void DeliverMouseMove(Native& native, int x, int y);
-  void DeliverChar(::Window id, XKeyEvent key);
+  void DeliverTyped(::Window id, XKeyEvent key);
   void HandleFocusOut(Native& native, const XFocusChangeEvent& event);
   void WaitForWork();
   void Stop();

@@ -28,6 +28,7 @@ constexpr const char* kUsage =
     "Usage: mirabokun [/s | /p ID | /c | /o] [OPTION...]\n"
     "  or:  mirabokun [-root | -window-id ID] [OPTION...]\n"
     "  or:  mirabokun --window [--geometry WxH] [OPTION...] [FILE...]\n"
+    "  or:  mirabokun --play [--geometry WxH] [OPTION...] FILE...\n"
     "\n"
     "  /s                       full screen, until a key, a click, the wheel, a move of the mouse\n"
     "                           or another window taking the focus\n"
@@ -41,6 +42,10 @@ constexpr const char* kUsage =
     "  --window [FILE...]       the designs given (else the settings' list) in a window of their\n"
     "                           own, two thirds of the screen or --geometry WxH; q or Escape\n"
     "                           closes it\n"
+    "  --play FILE...           the player: each FILE in turn stitched out, unturned, above a\n"
+    "                           timeline of its colours, in a window (two thirds of the screen\n"
+    "                           or --geometry WxH); keys step, seek and change the speed\n"
+    "                           (mirabokun(1) lists them); a click on the timeline seeks\n"
     "  -h, --help, --version    this text, or the program's version\n"
     "\n"
     "Options:\n";

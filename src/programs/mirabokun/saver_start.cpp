@@ -19,7 +19,9 @@
 
 int StartSaver(const mirabo::SaverRequest& given, SaverDisplay& display) {
   mirabo::SaverRequest request = given;
-  if (request.mode == mirabo::SaverMode::kViewer && request.viewerWidth == 0) {
+  const bool player = request.mode == mirabo::SaverMode::kPlayer;
+  const bool ownWindow = request.mode == mirabo::SaverMode::kViewer || player;
+  if (ownWindow && request.viewerWidth == 0) {
     const mirabo::ScreenSize size = mirabo::ViewerSizeFor(display.primary);
     request.viewerWidth = size.width;
     request.viewerHeight = size.height;
@@ -40,8 +42,13 @@ int StartSaver(const mirabo::SaverRequest& given, SaverDisplay& display) {
   // The daemon starts one saver a monitor, all in the same second: the window
   // each was given to draw into (0: none) sets them apart.
   random.Seed(mirabo::StartSeed(static_cast<uint64_t>(std::time(nullptr)), request.window));
-  for (const std::string& refused : mirabo::ApplySaverOptions(request.options, profile, files, random)) {
-    std::fprintf(stderr, "mirabokun: %s; left out\n", mirabo::PrintableName(refused).c_str());
+  // The player plays the files it was given: the saver's design list is not read.
+  if (player) {
+    mirabo::ApplySettingOptions(request.options, profile);
+  } else {
+    for (const std::string& refused : mirabo::ApplySaverOptions(request.options, profile, files, random)) {
+      std::fprintf(stderr, "mirabokun: %s; left out\n", mirabo::PrintableName(refused).c_str());
+    }
   }
   // The boxes speak English: a desktop with only Western fonts would show
   // the Windows program's Japanese heading as empty boxes.
@@ -56,7 +63,7 @@ int StartSaver(const mirabo::SaverRequest& given, SaverDisplay& display) {
   // In a window given by the daemon (or on the background) nobody could
   // answer a box: designs that give nothing to show are said in the window and
   // on stderr, and the bundled designs follow; a design that cannot be read
-  // is said on stderr.
+  // is said on stderr, as the player says each of its files it cannot read.
   mirabo::UnusableDesignsPolicy unusable;
   unusable.messageInGivenWindow = true;
   unusable.reportLine = [](const std::string& line) { std::fprintf(stderr, "mirabokun: %s\n", line.c_str()); };
@@ -79,8 +86,10 @@ int StartSaver(const mirabo::SaverRequest& given, SaverDisplay& display) {
   // because none of its designs could be read any more.
   const bool started = app.InitInstance(request);
   display.run();
-  const bool couldNotShow = !started && request.mode == mirabo::SaverMode::kViewer;
+  const bool couldNotShow = !started && ownWindow;
   // The box has gone by now: the status alone would not say why.
-  if (couldNotShow) std::fputs("mirabokun: none of the designs to view can be shown; the box named each and why\n", stderr);
+  if (couldNotShow && !player) {
+    std::fputs("mirabokun: none of the designs to view can be shown; the box named each and why\n", stderr);
+  }
   return couldNotShow || app.DesignsRanOut() ? 1 : 0;
 }
