@@ -114,9 +114,9 @@ CommandLineReading ReadLinuxCommandLine(const std::vector<std::string>& argument
   if (!rest.empty() && IsPlayerSwitch(rest[0])) {
     ViewerArguments player;
     if (!ParseViewerArguments({rest.begin() + 1, rest.end()}, player, error)) return Refused(error, kUnreadableStatus);
-    if (player.files.empty()) return Refused(rest[0] + " needs one design FILE or more", kUnreadableStatus);
     // The player shows the files named, in their order; a folder's random twenty is the saver's.
-    if (!request.options.designs.empty()) {
+    // Without a file (a menu's launcher gives none) it plays the saver's design list.
+    if (!player.files.empty() && !request.options.designs.empty()) {
       return Refused("--designs is the saver's; " + rest[0] + " takes its designs as FILE...", kUnreadableStatus);
     }
     request.mode = SaverMode::kPlayer;

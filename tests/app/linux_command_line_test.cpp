@@ -86,8 +86,6 @@ TEST(LinuxCommandLineTest, RefusalsSayWhatIsWrongWithTheirExitStatus) {
       {{"-root", "--thickness", "4"}, nullptr, "--thickness takes 1|2|3; got 4", 2},
       {{"--window", "--geometry", "0x600"}, nullptr, "--geometry takes WIDTHxHEIGHT, each 1 to 32767; got 0x600", 2},
       {{"--window", "a.vxf", "-root"}, nullptr, "unknown option -root (mirabokun --help lists them)", 2},
-      {{"--play"}, nullptr, "--play needs one design FILE or more", 2},
-      {{"-play", "--geometry", "800x600", "--thickness", "2"}, nullptr, "-play needs one design FILE or more", 2},
       {{"--play", "a.vxf", "--designs", "/d"}, nullptr, "--designs is the saver's; --play takes its designs as FILE...",
        2},
       {{"--play", "a.vxf", "--geometry=8x"}, nullptr, "--geometry takes WIDTHxHEIGHT, each 1 to 32767; got 8x", 2},
@@ -149,6 +147,13 @@ TEST(LinuxCommandLineTest, ThePlayersFilesInTheirOrderWithItsSizeAndSettings) {
   // 3 pixels is stored as its code, 2.
   EXPECT_EQ(reading.request.options.settings, (std::vector<std::pair<SettingId, int>>{{kPenSize, 2}}));
   EXPECT_TRUE(reading.request.options.designs.empty());
+
+  // No file: the saver's design list, which --designs may give.
+  const CommandLineReading bare = ReadLinuxCommandLine({"-play", "--designs", "/d"}, nullptr, kLargestX);
+  ASSERT_EQ(bare.refusal, "");
+  EXPECT_EQ(bare.request.mode, SaverMode::kPlayer);
+  EXPECT_TRUE(bare.request.playFiles.empty());
+  EXPECT_EQ(bare.request.options.designs, (Arguments{"/d"}));
 
   // The daemon's variable does not make it a preview.
   const CommandLineReading plain = ReadLinuxCommandLine({"--play", "a.vxf"}, "0x10", kLargestX);

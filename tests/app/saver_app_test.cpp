@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/fake_app_shell.h"
+#include "app/saver_request.h"
 #include "app/saver_switches.h"
 #include "headless_platform_fixture.h"
 #include "saver/stitch_wnd.h"
@@ -90,6 +91,35 @@ TEST_F(SaverAppTest, FullScreenStartsAfterTheFileCheck) {
     m_platform.trace.events.clear();
   }
   EXPECT_EQ(m_shell.examined, std::vector<std::string>(5, "a.vxf"));
+}
+
+// A menu's launcher names no file: the player then plays the settings' list,
+// and a list with none of its own plays the platform's default designs.
+TEST_F(SaverAppTest, ThePlayerWithoutFilesPlaysTheDesignList) {
+  m_platform.files.Add("b.vxf", test::VxfFile({1, 1, 2, 2, 0x80, 0x10}));
+  SaverRequest request;
+  request.mode = SaverMode::kPlayer;
+  request.viewerWidth = 640;
+  request.viewerHeight = 480;
+  const struct {
+    const char* profile;
+    std::vector<std::string> defaults;
+    const char* title;
+  } cases[] = {
+      {"[Display File List]\nFile01=a.vxf\n", {"b.vxf"}, "MiraboKun \u2014 a.vxf"},
+      {"", {"b.vxf"}, "MiraboKun \u2014 b.vxf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    m_platform.profile = IniProfile::FromText(c.profile);
+    PlatformServices services = m_platform.Services();
+    services.defaultDesigns = c.defaults;
+    CSaverApp app(services, m_shell);
+    ASSERT_TRUE(app.InitInstance(request));
+    ASSERT_EQ(m_platform.windows.WindowCount(), 1);
+    EXPECT_EQ(m_platform.windows.Title(0), c.title);
+    m_platform.windows.DestroyAllWindows();
+  }
 }
 
 TEST_F(SaverAppTest, FullScreenCoversEveryMonitorWithASaverOfItsOwn) {

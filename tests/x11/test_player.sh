@@ -304,9 +304,13 @@ saver_start --play "$broken" "$missing"
 check "it ends with status 1" saver_ended_with 1
 check "each is named" test "$(grep -c "^mirabokun: .*/\(broken\|missing\)\.vxf" "$SAVER_LOG")" = 2
 
-begin_case "no file: a usage error"
+begin_case "no file, as the menu starts it: the bundled designs in name order"
 saver_start --play --geometry 800x600
-check "it ends with status 2" saver_ended_with 2
-check "stderr says why" grep -q "^mirabokun: --play needs one design FILE or more$" "$SAVER_LOG"
+check "the window appears" wait_until 10 viewer_window
+check "it plays the first bundled design" wait_until 5 titled butterfly.vxf
+press n
+check "n goes on to the next of them" wait_until 5 titled flower.vxf
+press q
+check "q ends it with status 0" saver_wait_exit 15
 
 harness_finish

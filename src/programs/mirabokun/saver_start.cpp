@@ -43,7 +43,7 @@ int StartSaver(const mirabo::SaverRequest& given, SaverDisplay& display) {
   // each was given to draw into (0: none) sets them apart.
   random.Seed(mirabo::StartSeed(static_cast<uint64_t>(std::time(nullptr)), request.window));
   // The player plays the files it was given: the saver's design list is not read.
-  if (player) {
+  if (player && !request.playFiles.empty()) {
     mirabo::ApplySettingOptions(request.options, profile);
   } else {
     for (const std::string& refused : mirabo::ApplySaverOptions(request.options, profile, files, random)) {
