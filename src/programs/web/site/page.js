@@ -15,6 +15,8 @@
   const miraboPage = {
     module: null,
     ready: false,
+    // Whether the module knows the stage is full screen.
+    fullScreen: false,
     messages: [],
     // (Re)starts the saver with settings (a name-to-value map, as in the
     // address) and a seed.
@@ -23,6 +25,11 @@
       const [width, height] = stageSize();
       return withString(options, (pointer) =>
         miraboPage.module._mirabo_start(width, height, Math.round(96 * (window.devicePixelRatio || 1)), pointer, seed >>> 0));
+    },
+    // (Re)starts the saver with the address's settings and seed.
+    startFromAddress() {
+      const {settings, seed} = settingsOfAddress();
+      return miraboPage.start(settings, seed);
     },
     stageSize,
   };
@@ -172,7 +179,8 @@
     document.addEventListener("pointerdown", wake);
     window.addEventListener("resize", () => module._mirabo_resize(...stageSize()));
     document.addEventListener("fullscreenchange", () => {
-      module._mirabo_set_full_screen(document.fullscreenElement ? 1 : 0);
+      miraboPage.fullScreen = document.fullscreenElement !== null;
+      module._mirabo_set_full_screen(miraboPage.fullScreen ? 1 : 0);
       module._mirabo_resize(...stageSize());
     });
     fullScreenButton.addEventListener("click", () => setFullScreen(true));
@@ -185,8 +193,7 @@
     miraboPage.module = module;
     for (const [name, bytes] of designs) addDesign(name, bytes);
     listen(module);
-    const {settings, seed} = settingsOfAddress();
-    miraboPage.start(settings, seed);
+    miraboPage.startFromAddress();
     miraboPage.ready = true;
   }
 
