@@ -247,6 +247,13 @@ async function checkStart(browser, address) {
     .sort((a, b) => (a.toLowerCase() < b.toLowerCase() ? -1 : a.toLowerCase() > b.toLowerCase() ? 1 : 0));
   tally.check("the site bundles the designs in the Linux programs' order", JSON.stringify(listed) === JSON.stringify(bundled),
     `${JSON.stringify(listed)} against ${JSON.stringify(bundled)}`);
+  // The floating controls hide after a few seconds without input, and come back with it.
+  const idle = () => page.evaluate(() => document.body.classList.contains("idle") &&
+    getComputedStyle(document.getElementById("toolbar")).pointerEvents === "none");
+  await page.waitForFunction(() => document.body.classList.contains("idle"), null, { timeout: 20000 }).catch(() => {});
+  tally.check("without input the floating controls hide", await idle());
+  await page.mouse.move(50, 50);
+  tally.check("a move of the mouse shows them again", !(await idle()));
   await page.context().close();
 }
 
@@ -328,6 +335,7 @@ async function checkFullScreen(browser, address) {
   const ends = [
     ["a key", () => page.keyboard.press("x")],
     ["a click", () => page.mouse.click(200, 200)],
+    ["the wheel", () => page.mouse.wheel(0, 100)],
     ["a move of the mouse", async () => {
       await page.mouse.move(100, 100);
       await page.mouse.move(101, 101);
