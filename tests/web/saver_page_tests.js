@@ -6,6 +6,7 @@
 //
 // usage: node --no-experimental-fetch saver_page_tests.js SITE_DIR VXF WORK_DIR
 const { execFileSync } = require("child_process");
+const crypto = require("crypto");
 const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
@@ -313,7 +314,7 @@ const isFullScreen = (page) => page.evaluate(() => document.fullscreenElement !=
 
 // The buffer's bytes as a short hash, to tell pictures apart.
 async function pictureHash(page) {
-  return require("crypto").createHash("sha256").update((await moduleBuffer(page)).data).digest("hex");
+  return crypto.createHash("sha256").update((await moduleBuffer(page)).data).digest("hex");
 }
 
 // Full screen comes from the button; there, the saver's input rules end it.
