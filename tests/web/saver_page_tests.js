@@ -112,7 +112,8 @@ function differences(web, native) {
 // The caption's dark letters (shades of black text on the background, below
 // 100 in blue) in its rows: where they lie (a tenth of them left of `left`,
 // a tenth right of `right`, so that a stray pixel between stitches over the
-// caption moves neither), how many, and how many of them are dark in `other`.
+// caption moves neither), how many, and how many of them are dark in `other`
+// (when given).
 function captionInk(picture, other) {
   const columns = [], rows = [];
   let shared = 0;
@@ -125,7 +126,7 @@ function captionInk(picture, other) {
       if (!dark(picture, x, y)) continue;
       columns.push(x);
       rows.push(y);
-      if (dark(other, x, y)) shared += 1;
+      if (other && dark(other, x, y)) shared += 1;
     }
   }
   columns.sort((a, b) => a - b);
@@ -243,6 +244,11 @@ async function checkStart(browser, address) {
   });
   tally.check("the stage is drawn at device pixels (640x400 at scale 2)",
     seen.width === 1280 && seen.height === 800 && seen.canvas[0] === 1280 && seen.canvas[1] === 800, JSON.stringify(seen));
+  // Text at 192 dpi: the caption's letters (the middle eight tenths of them
+  // six rows tall at 96 dpi) twice as tall.
+  const letters = captionInk(await moduleBuffer(page));
+  tally.check("at scale 2 the caption is drawn at twice the resolution",
+    letters.place.bottom - letters.place.top >= 12, JSON.stringify(letters.place));
   const listed = await page.evaluate(async () => (await fetch("designs/list.json")).json());
   const bundled = fs.readdirSync(path.join(__dirname, "../../res/designs")).filter((name) => /\.vxf$/i.test(name))
     .sort((a, b) => (a.toLowerCase() < b.toLowerCase() ? -1 : a.toLowerCase() > b.toLowerCase() ? 1 : 0));
