@@ -1,14 +1,14 @@
-# The cairo backend and its resources, in their own executable so the core
-# tests need no cairo.
+# The cairo backend, the pixel rules it is built on and its resources, in
+# their own executable so the core tests need no cairo.
 
 add_executable(raster_tests
-  backends/cairo/bmp_image_test.cpp
   backends/cairo/cairo_dc_test.cpp
-  backends/cairo/pen_reach_test.cpp
   backends/cairo/png_writer_test.cpp
   backends/cairo/thumbnail_picture_test.cpp
   backends/cairo/utf8_text_test.cpp
   backends/cairo/wide_line_test.cpp
+  backends/pixels/bmp_image_test.cpp
+  backends/pixels/pen_reach_test.cpp
   saver/raster_drawing_test.cpp
 )
 target_include_directories(raster_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

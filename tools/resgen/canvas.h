@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "backends/cairo/bmp_image.h"
+#include "backends/pixels/bmp_image.h"
 #include "coverage_mask.h"
 
 namespace mirabo::resgen {

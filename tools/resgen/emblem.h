@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "backends/cairo/bmp_image.h"
+#include "backends/pixels/bmp_image.h"
 #include "icon_file.h"
 
 namespace mirabo::resgen {

@@ -1,6 +1,6 @@
 #include "icon_file.h"
 
-#include "backends/cairo/little_endian.h"
+#include "backends/pixels/little_endian.h"
 
 namespace mirabo::resgen {
 

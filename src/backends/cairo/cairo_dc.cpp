@@ -6,12 +6,13 @@
 #include <cstring>
 #include <map>
 
-#include "backends/cairo/bitmap_resources.h"
 #include "backends/cairo/cairo_fonts.h"
+#include "backends/cairo/open_pixel_target.h"
 #include "backends/cairo/surface_pixels.h"
-#include "backends/cairo/thin_line.h"
 #include "backends/cairo/utf8_text.h"
 #include "backends/cairo/wide_line.h"
+#include "backends/pixels/bitmap_resources.h"
+#include "backends/pixels/thin_line.h"
 
 namespace mirabo {
 
@@ -35,22 +36,6 @@ cairo_surface_t* BitmapSurface(int resourceId) {
   SurfaceHandle& surface = decoded[image];
   if (!surface) surface = SurfaceFromImage(*image);
   return surface.get();
-}
-
-// Clips one axis of a copy to both surfaces, moving the other start along.
-bool ClipCopyAxis(int64_t& source, int64_t& target, int64_t& length, int64_t sourceLimit, int64_t targetLimit) {
-  if (source < 0) {
-    target -= source;
-    length += source;
-    source = 0;
-  }
-  if (target < 0) {
-    source -= target;
-    length += target;
-    target = 0;
-  }
-  length = std::min({length, sourceLimit - source, targetLimit - target});
-  return length > 0;
 }
 
 bool IsImage(cairo_surface_t* surface) {

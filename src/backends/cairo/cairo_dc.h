@@ -33,7 +33,7 @@
 #include <string>
 
 #include "backends/cairo/cairo_handles.h"
-#include "backends/cairo/pixel_target.h"
+#include "backends/pixels/pixel_target.h"
 #include "platform/device_context.h"
 
 namespace mirabo {

@@ -29,12 +29,4 @@ void SurfacePixels::FillRect(int x, int y, int width, int height, uint32_t pixel
   }
 }
 
-bool ClipSpan(int64_t& start, int64_t& length, int64_t limit) {
-  int64_t end = start + length;
-  start = std::max<int64_t>(start, 0);
-  end = std::min(end, limit);
-  length = end - start;
-  return length > 0;
-}
-
 }  // namespace mirabo

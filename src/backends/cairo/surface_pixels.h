@@ -4,16 +4,10 @@
 
 #include <cstdint>
 
-#include "backends/cairo/pixel_target.h"
+#include "backends/pixels/pixel_target.h"
 #include "platform/colorref.h"
 
 namespace mirabo {
-
-// A surface pixel as 0x00RRGGBB; the high byte of a COLORREF (palette-relative
-// or not) does not change what is drawn.
-constexpr uint32_t PixelOf(COLORREF color) {
-  return uint32_t{RedOf(color)} << 16 | uint32_t{GreenOf(color)} << 8 | BlueOf(color);
-}
 
 // Direct access to the pixels of a 32-bit image surface, for drawing that must
 // be exact to the pixel. Cairo is flushed on construction and told about the
@@ -46,8 +40,5 @@ class SurfacePixels final : public PixelTarget {
   int m_width = 0;
   int m_height = 0;
 };
-
-// Clips [start, start + length) to [0, limit); false when nothing is left.
-bool ClipSpan(int64_t& start, int64_t& length, int64_t limit);
 
 }  // namespace mirabo

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "backends/cairo/cairo_handles.h"
-#include "backends/cairo/pixel_target.h"
+#include "backends/pixels/pixel_target.h"
 
 namespace mirabo {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "backends/cairo/cairo_handles.h"
-#include "backends/cairo/pen_reach.h"
 #include "backends/cairo/surface_pixels.h"
+#include "backends/pixels/pen_reach.h"
 
 namespace mirabo {
 
@@ -172,26 +172,6 @@ const std::vector<Run>& CachedRuns(int dx, int dy, int width) {
   return cache.emplace(key, rasteriser.Runs(dx, dy, width)).first->second;
 }
 
-// Whether the pen's reach settles the line's pixels without a stroke: none,
-// all of them, or rows of a pen too wide for cairo.
-bool SettledByReach(PenReach reach, int width) { return reach != PenReach::kPart || width > kWidestStrokedPen; }
-
-// Draws a line that SettledByReach says needs no stroke.
-void DrawSettledLine(PixelTarget& pixels, PenReach reach, const Segment& s, int width, uint32_t pixel) {
-  if (reach == PenReach::kNone) return;
-  if (reach == PenReach::kAll) {
-    pixels.FillRect(0, 0, pixels.Width(), pixels.Height(), pixel);
-    return;
-  }
-  for (int y = 0; y < pixels.Height(); ++y) {
-    int first = 0;
-    int end = 0;
-    if (PenRow(s.x0, s.y0, s.x1, s.y1, width, y, pixels.Width(), first, end)) {
-      pixels.FillRect(first, y, end - first, 1, pixel);
-    }
-  }
-}
-
 }  // namespace
 
 void DrawWideLine(cairo_surface_t* image, SurfaceExtent extent, int x0, int y0, int x1, int y1, int width,
@@ -201,7 +181,7 @@ void DrawWideLine(cairo_surface_t* image, SurfaceExtent extent, int x0, int y0, 
   const PenReach reach = ReachOfPen(segment.x0, segment.y0, segment.x1, segment.y1, width, extent);
   if (SettledByReach(reach, width)) {
     SurfacePixels pixels(image);
-    DrawSettledLine(pixels, reach, segment, width, PixelOf(color));
+    DrawSettledLine(pixels, reach, segment.x0, segment.y0, segment.x1, segment.y1, width, PixelOf(color));
     return;
   }
   if (!ClipToBox(segment, -margin, -margin, extent.width + margin, extent.height + margin)) return;
@@ -217,7 +197,7 @@ void DrawWideLineRuns(PixelTarget& pixels, int x0, int y0, int x1, int y1, int w
   const PenReach reach = ReachOfPen(segment.x0, segment.y0, segment.x1, segment.y1, width,
                                     SurfaceExtent{pixels.Width(), pixels.Height()});
   if (SettledByReach(reach, width)) {
-    DrawSettledLine(pixels, reach, segment, width, pixel);
+    DrawSettledLine(pixels, reach, segment.x0, segment.y0, segment.x1, segment.y1, width, pixel);
     return;
   }
   const Segment whole = segment;

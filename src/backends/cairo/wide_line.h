@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "backends/cairo/pixel_target.h"
+#include "backends/pixels/pixel_target.h"
 #include "platform/colorref.h"
 
 namespace mirabo {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "backends/cairo/pixel_target.h"
+#include "backends/pixels/pixel_target.h"
 
 namespace mirabo {
 

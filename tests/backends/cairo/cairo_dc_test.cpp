@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "backends/cairo/bmp_image.h"
+#include "backends/pixels/bmp_image.h"
 #include "backends/cairo/cairo_fonts.h"
-#include "backends/cairo/embedded_resources.h"
+#include "backends/pixels/embedded_resources.h"
 #include "case_names.h"
 
 namespace mirabo {

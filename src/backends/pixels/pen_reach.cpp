@@ -1,4 +1,4 @@
-#include "backends/cairo/pen_reach.h"
+#include "backends/pixels/pen_reach.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +128,22 @@ bool PenRow(double x0, double y0, double x1, double y1, double width, int y, int
   first = static_cast<int>(std::clamp(std::ceil(left - 0.5), 0.0, static_cast<double>(limit)));
   end = static_cast<int>(std::clamp(std::floor(right - 0.5) + 1, 0.0, static_cast<double>(limit)));
   return first < end;
+}
+
+bool SettledByReach(PenReach reach, int width) { return reach != PenReach::kPart || width > kWidestStrokedPen; }
+
+void DrawSettledLine(PixelTarget& pixels, PenReach reach, double x0, double y0, double x1, double y1, int width,
+                     uint32_t pixel) {
+  if (reach == PenReach::kNone) return;
+  if (reach == PenReach::kAll) {
+    pixels.FillRect(0, 0, pixels.Width(), pixels.Height(), pixel);
+    return;
+  }
+  for (int y = 0; y < pixels.Height(); ++y) {
+    int first = 0;
+    int end = 0;
+    if (PenRow(x0, y0, x1, y1, width, y, pixels.Width(), first, end)) pixels.FillRect(first, y, end - first, 1, pixel);
+  }
 }
 
 }  // namespace mirabo

@@ -1,6 +1,6 @@
 // Which lines of a wide pen are settled without a stroke: a line left to
 // cairo when it need not be costs as much as its pen is wide.
-#include "backends/cairo/pen_reach.h"
+#include "backends/pixels/pen_reach.h"
 
 #include <gtest/gtest.h>
 

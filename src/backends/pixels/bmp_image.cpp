@@ -1,6 +1,6 @@
-#include "backends/cairo/bmp_image.h"
+#include "backends/pixels/bmp_image.h"
 
-#include "backends/cairo/little_endian.h"
+#include "backends/pixels/little_endian.h"
 
 #include <limits>
 

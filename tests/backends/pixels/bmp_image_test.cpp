@@ -1,4 +1,4 @@
-#include "backends/cairo/bmp_image.h"
+#include "backends/pixels/bmp_image.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/cairo/embedded_resources.h"
+#include "backends/pixels/embedded_resources.h"
 #include "case_names.h"
 
 namespace mirabo {

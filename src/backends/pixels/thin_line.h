@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "backends/cairo/pixel_target.h"
+#include "backends/pixels/pixel_target.h"
 
 namespace mirabo {
 

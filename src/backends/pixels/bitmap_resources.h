@@ -2,7 +2,7 @@
 
 #include "resource_ids.h"
 
-#include "backends/cairo/bmp_image.h"
+#include "backends/pixels/bmp_image.h"
 
 namespace mirabo {
 

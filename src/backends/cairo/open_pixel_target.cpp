@@ -1,4 +1,4 @@
-#include "backends/cairo/pixel_target.h"
+#include "backends/cairo/open_pixel_target.h"
 
 #include "backends/cairo/surface_pixels.h"
 #include "backends/cairo/surface_rectangles.h"

@@ -1,8 +1,8 @@
-#include "backends/cairo/bitmap_resources.h"
+#include "backends/pixels/bitmap_resources.h"
 
 #include <optional>
 
-#include "backends/cairo/embedded_resources.h"
+#include "backends/pixels/embedded_resources.h"
 
 namespace mirabo {
 

@@ -1,4 +1,4 @@
-#include "backends/cairo/thin_line.h"
+#include "backends/pixels/thin_line.h"
 
 #include <algorithm>
 #include <cstdlib>

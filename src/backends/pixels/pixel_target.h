@@ -1,11 +1,16 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
-#include <memory>
+
+#include "platform/colorref.h"
 
 namespace mirabo {
+
+// A pixel of a target as 0x00RRGGBB; the high byte of a COLORREF
+// (palette-relative or not) does not change what is drawn.
+constexpr uint32_t PixelOf(COLORREF color) {
+  return uint32_t{RedOf(color)} << 16 | uint32_t{GreenOf(color)} << 8 | BlueOf(color);
+}
 
 // Where drawing that must be exact to the pixel lands: straight into an
 // image's memory, or as pixel-aligned rectangles on any other surface (an X
@@ -28,7 +33,11 @@ struct SurfaceExtent {
   int height = 0;
 };
 
-// The fitting target for `surface`, which keeps `extent` as its size.
-std::unique_ptr<PixelTarget> OpenPixelTarget(cairo_surface_t* surface, SurfaceExtent extent);
+// Clips [start, start + length) to [0, limit); false when nothing is left.
+bool ClipSpan(int64_t& start, int64_t& length, int64_t limit);
+
+// Clips one axis of a copy of `length` pixels from `source` to `target` to
+// both pictures, moving the other start along; false when nothing is left.
+bool ClipCopyAxis(int64_t& source, int64_t& target, int64_t& length, int64_t sourceLimit, int64_t targetLimit);
 
 }  // namespace mirabo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "backends/cairo/pixel_target.h"
+#include <cstdint>
+
+#include "backends/pixels/pixel_target.h"
 
 namespace mirabo {
 
@@ -25,5 +27,13 @@ inline constexpr double kWidestStrokedPen = 1 << 21;
 // segment: [first, end), clipped to [0, limit); false when there are none.
 // Exact for any size, for the pens kWidestStrokedPen leaves to us.
 bool PenRow(double x0, double y0, double x1, double y1, double width, int y, int limit, int& first, int& end);
+
+// Whether the pen's reach settles the line's pixels without a stroke: none,
+// all of them, or rows of a pen too wide for cairo.
+bool SettledByReach(PenReach reach, int width);
+
+// Draws a line between pixel centres that SettledByReach says needs no stroke.
+void DrawSettledLine(PixelTarget& pixels, PenReach reach, double x0, double y0, double x1, double y1, int width,
+                     uint32_t pixel);
 
 }  // namespace mirabo

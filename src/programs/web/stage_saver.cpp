@@ -1,0 +1,120 @@
+#include "stage_saver.h"
+
+#include <emscripten/emscripten.h>
+
+#include <sstream>
+
+#include "app/saver_options.h"
+#include "backends/web/page_calls.h"
+#include "saver/saver_settings.h"
+#include "saver/saver_wnd.h"
+
+namespace {
+
+// The full-screen saver, which tells the stage when it goes.
+class StageSaverWnd : public mirabo::CSaverWnd {
+ public:
+  StageSaverWnd(const mirabo::PlatformServices& services, mirabo::CSaverWnd*& current)
+      : CSaverWnd(services), m_current(current) {}
+  void OnDestroy() override {
+    if (m_current == this) m_current = nullptr;
+    CSaverWnd::OnDestroy();
+  }
+
+ private:
+  mirabo::CSaverWnd*& m_current;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+StageSaver::StageSaver() {
+  m_windows.SetAfterRound([this] { AfterRound(); });
+}
+
+void StageSaver::AddDesign(const std::string& name, std::vector<uint8_t> bytes) {
+  m_files.Add(name, std::move(bytes));
+  m_designs.push_back(name);
+}
+
+bool StageSaver::Start(mirabo::ScreenSize stage, const std::string& options, uint32_t seed) {
+  m_started = false;
+  m_windows.DestroyAllWindows();
+  m_screen.SetSize(stage);
+  m_profile = mirabo::MemoryProfile();
+  m_firstStitchTime = 0;
+  // Only the settings: the page has no files or displays to choose.
+  mirabo::SaverOptions parsed;
+  std::string error;
+  const bool accepted = mirabo::ParseSaverOptions(Lines(options), parsed, error);
+  if (!accepted) {
+    mirabo::PageShowMessage(error + "; the default settings are taken", mirabo::MessageIcon::kWarning);
+  } else {
+    parsed.designs.clear();
+    mirabo::ApplySaverOptions(parsed, m_profile, m_files, m_random);
+  }
+  m_random.Seed(seed);
+  m_started = true;
+  MakeSaver();
+  return accepted;
+}
+
+void StageSaver::MakeSaver() {
+  const mirabo::PlatformServices services{m_profile,  m_files,  m_screen, m_random,
+                                          m_messages, m_windows, m_designs, mirabo::MessageLanguage::kEnglish};
+  auto* saver = new StageSaverWnd(services, m_saver);
+  m_saver = saver;
+  if (!saver->CreateFullScreen()) {
+    m_saver = nullptr;
+    delete saver;
+  }
+}
+
+void StageSaver::Resize(mirabo::ScreenSize stage) {
+  const mirabo::ScreenSize now = m_screen.Size();
+  if (!m_started || (stage.width == now.width && stage.height == now.height)) return;
+  m_screen.SetSize(stage);
+  // The saver ends as on a monitor change, and starts again at the new size.
+  m_resizing = true;
+  m_windows.DisplayChanged();
+  m_resizing = false;
+}
+
+void StageSaver::AfterRound() {
+  if (!m_started) return;
+  if (m_saver == nullptr) {
+    // Ended by the input of full screen: full screen ends with it.
+    if (!m_resizing && m_fullScreen) mirabo::PageSetFullScreen(false);
+    MakeSaver();
+    return;
+  }
+  if (m_firstStitchTime == 0 && m_saver->Progress().nextPoint > 0) m_firstStitchTime = emscripten_get_now();
+}
+
+void StageSaver::KeyDown(bool altHeld, uint32_t character) {
+  if (m_fullScreen) m_windows.KeyDown(altHeld, character);
+}
+
+void StageSaver::PointerMoved(int x, int y) {
+  if (m_fullScreen) m_windows.PointerMoved(x, y);
+}
+
+void StageSaver::ButtonPressed(int button, int x, int y) {
+  if (m_fullScreen) m_windows.ButtonPressed(button, x, y);
+}
+
+void StageSaver::ButtonReleased(int button, int x, int y) {
+  if (m_fullScreen) m_windows.ButtonReleased(button, x, y);
+}
+
+void StageSaver::WheelTurned() {
+  if (m_fullScreen) m_windows.WheelTurned();
+}

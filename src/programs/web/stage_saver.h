@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/headless/memory_input_file.h"
+#include "backends/web/canvas_text_painter.h"
+#include "backends/web/memory_profile.h"
+#include "backends/web/page_message_boxes.h"
+#include "backends/web/stage_screen.h"
+#include "backends/web/web_window_system.h"
+#include "platform/random_generator.h"
+
+namespace mirabo {
+class CSaverWnd;
+}
+
+// The saver on the page's stage: full screen at the stage's size with this
+// run's settings and seed, made again whenever it ends (a new stage size ends
+// it, as a monitor change does). The saver's input rules end the page's full
+// screen; outside it the page's own controls take the input.
+class StageSaver {
+ public:
+  StageSaver();
+
+  // A bundled design, in the order of the saver's default list.
+  void AddDesign(const std::string& name, std::vector<uint8_t> bytes);
+  // `options`: the settings as mirabokun's options, one a line
+  // ("--thickness=1"); others are ignored. False, with a message to the
+  // page, when one is refused: the defaults are taken instead.
+  bool Start(ScreenSize stage, const std::string& options, uint32_t seed);
+  void Resize(ScreenSize stage);
+  void SetFullScreen(bool fullScreen) { m_fullScreen = fullScreen; }
+
+  // The page's input; only in full screen does it reach the saver.
+  void KeyDown(bool altHeld, uint32_t character);
+  void PointerMoved(int x, int y);
+  void ButtonPressed(int button, int x, int y);
+  void ButtonReleased(int button, int x, int y);
+  void WheelTurned();
+
+  mirabo::WebWindowSystem& windows() { return m_windows; }
+  // When the first stitch was drawn, in the page's milliseconds (0: not yet).
+  double FirstStitchTime() const { return m_firstStitchTime; }
+
+ private:
+  void MakeSaver();
+  // After each round: a saver that ended is made again, and the first
+  // stitch is noted.
+  void AfterRound();
+
+  mirabo::MemoryProfile m_profile;
+  mirabo::MemoryFileOpener m_files;
+  std::vector<std::string> m_designs;
+  mirabo::StageScreen m_screen;
+  mirabo::RandomGenerator m_random;
+  mirabo::PageMessageBoxes m_messages;
+  mirabo::CanvasTextPainter m_text;
+  mirabo::WebWindowSystem m_windows{m_screen, m_text};
+  // The saver running, null once it has been destroyed.
+  mirabo::CSaverWnd* m_saver = nullptr;
+  bool m_started = false;
+  bool m_fullScreen = false;
+  bool m_resizing = false;
+  double m_firstStitchTime = 0;
+};
