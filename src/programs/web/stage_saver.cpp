@@ -47,6 +47,9 @@ void StageSaver::AddDesign(const std::string& name, std::vector<uint8_t> bytes) 
 
 bool StageSaver::Start(mirabo::ScreenSize stage, const std::string& options, uint32_t seed) {
   m_started = false;
+  m_lent = nullptr;
+  m_options = options;
+  m_seed = seed;
   m_windows.DestroyAllWindows();
   m_screen.SetSize(stage);
   m_profile = mirabo::MemoryProfile();
@@ -67,10 +70,25 @@ bool StageSaver::Start(mirabo::ScreenSize stage, const std::string& options, uin
   return accepted;
 }
 
+void StageSaver::PlayDesigns(mirabo::FileOpener& files, std::vector<std::string> designs) {
+  m_chosenFiles = &files;
+  m_chosen = std::move(designs);
+  if (m_started || m_lent) Start(m_screen.Size(), m_options, m_seed);
+}
+
+mirabo::PlatformServices StageSaver::Services() {
+  return {m_profile, DesignFiles(), m_screen,        m_random, m_messages,
+          m_windows, DesignsInPlay(), mirabo::MessageLanguage::kEnglish};
+}
+
+void StageSaver::LendStage(std::function<bool()> lent) {
+  m_started = false;
+  m_windows.DestroyAllWindows();
+  m_lent = std::move(lent);
+}
+
 void StageSaver::MakeSaver() {
-  const mirabo::PlatformServices services{m_profile,  m_files,  m_screen, m_random,
-                                          m_messages, m_windows, m_designs, mirabo::MessageLanguage::kEnglish};
-  auto* saver = new StageSaverWnd(services, m_saver);
+  auto* saver = new StageSaverWnd(Services(), m_saver);
   m_saver = saver;
   if (!saver->CreateFullScreen()) {
     m_saver = nullptr;
@@ -80,7 +98,7 @@ void StageSaver::MakeSaver() {
 
 void StageSaver::Resize(mirabo::ScreenSize stage) {
   const mirabo::ScreenSize now = m_screen.Size();
-  if (!m_started || (stage.width == now.width && stage.height == now.height)) return;
+  if ((!m_started && !m_lent) || (stage.width == now.width && stage.height == now.height)) return;
   m_screen.SetSize(stage);
   // The saver ends as on a monitor change, and starts again at the new size.
   m_resizing = true;
@@ -89,6 +107,12 @@ void StageSaver::Resize(mirabo::ScreenSize stage) {
 }
 
 void StageSaver::AfterRound() {
+  if (m_lent && !m_lent()) {
+    m_lent = nullptr;
+    m_started = true;
+    MakeSaver();
+    return;
+  }
   if (!m_started) return;
   if (m_saver == nullptr) {
     // Ended by the input of full screen: full screen ends with it.
