@@ -1,6 +1,6 @@
 #include "backends/web/page_calls.h"
 
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 namespace mirabo {
 namespace {

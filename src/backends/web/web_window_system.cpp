@@ -14,9 +14,9 @@ class WebWindowSystem::Native : public NativeWindow {
  public:
   Native(WebWindowSystem& system, Window& window, uint32_t style, const Rect& rect, uint64_t number)
       : m_system(system), m_window(window), m_style(style), m_rect(rect), m_number(number),
-        m_buffer(rect.Width(), rect.Height()) {}
+        m_buffer(rect.Width(), rect.Height(), system.m_text, system.m_screen.LogPixels()) {}
 
-  std::unique_ptr<DeviceContext> GetClientDC() override { return m_buffer.OpenDC(m_system.m_text); }
+  std::unique_ptr<DeviceContext> GetClientDC() override { return m_buffer.OpenDC(); }
   Rect GetClientRect() override { return Rect{0, 0, m_rect.Width(), m_rect.Height()}; }
   Rect GetMonitorRect() override { return ScreenOfArea(m_system.m_screen.GetMonitors(), m_rect); }
   void InvalidateAndErase() override { m_system.m_scheduler.InvalidateAndErase(*this); }

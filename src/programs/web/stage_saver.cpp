@@ -2,7 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/saver_options.h"
 #include "backends/web/page_calls.h"
@@ -27,9 +28,12 @@ class StageSaverWnd : public mirabo::CSaverWnd {
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    if (!line.empty()) lines.push_back(line);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) lines.push_back(text.substr(start, end - start));
+    start = end + 1;
   }
   return lines;
 }
@@ -45,13 +49,14 @@ void StageSaver::AddDesign(const std::string& name, std::vector<uint8_t> bytes) 
   m_designs.push_back(name);
 }
 
-bool StageSaver::Start(mirabo::ScreenSize stage, const std::string& options, uint32_t seed) {
+bool StageSaver::Start(mirabo::ScreenSize stage, int logPixels, const std::string& options, uint32_t seed) {
   m_started = false;
   m_lent = nullptr;
   m_options = options;
   m_seed = seed;
   m_windows.DestroyAllWindows();
   m_screen.SetSize(stage);
+  m_screen.SetLogPixels(logPixels);
   m_profile = mirabo::MemoryProfile();
   m_firstStitchTime = 0;
   // Only the settings: the page has no files or displays to choose.

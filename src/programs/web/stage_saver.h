@@ -29,11 +29,12 @@ class StageSaver {
 
   // A bundled design, in the order of the saver's default list.
   void AddDesign(const std::string& name, std::vector<uint8_t> bytes);
-  // `options`: the settings as mirabokun's options, one a line
-  // ("--thickness=1"); others are ignored. False, with a message to the
-  // page, when one is refused: the defaults are taken instead.
-  bool Start(ScreenSize stage, const std::string& options, uint32_t seed);
-  void Resize(ScreenSize stage);
+  // At the stage's size and resolution (dpi). `options`: the settings as
+  // mirabokun's options, one a line ("--thickness=1"); others are ignored.
+  // False, with a message to the page, when one is refused: the defaults
+  // are taken instead.
+  bool Start(mirabo::ScreenSize stage, int logPixels, const std::string& options, uint32_t seed);
+  void Resize(mirabo::ScreenSize stage);
   void SetFullScreen(bool fullScreen) { m_fullScreen = fullScreen; }
 
   // The designs the page chose, in place of the bundled ones, read from

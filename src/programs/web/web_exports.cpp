@@ -19,8 +19,8 @@ EMSCRIPTEN_KEEPALIVE void mirabo_add_design(const char* name, const uint8_t* byt
   Stage().AddDesign(name, std::vector<uint8_t>(bytes, bytes + size));
 }
 
-EMSCRIPTEN_KEEPALIVE int mirabo_start(int width, int height, const char* options, uint32_t seed) {
-  return Stage().Start({width, height}, options, seed) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int mirabo_start(int width, int height, int logPixels, const char* options, uint32_t seed) {
+  return Stage().Start({width, height}, logPixels, options, seed) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void mirabo_resize(int width, int height) { Stage().Resize({width, height}); }

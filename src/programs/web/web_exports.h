@@ -8,8 +8,8 @@
 extern "C" {
 // A bundled design, in the order of the saver's default list; the bytes are copied.
 void mirabo_add_design(const char* name, const uint8_t* bytes, size_t size);
-// (Re)starts the saver full screen at width x height with the options (one a line, "--tick=5") and seed; 0 when an option was refused (the defaults run).
-int mirabo_start(int width, int height, const char* options, uint32_t seed);
+// (Re)starts the saver full screen at width x height, text at logPixels dpi, with the options (one a line, "--tick=5") and seed; 0 when one was refused (the defaults run).
+int mirabo_start(int width, int height, int logPixels, const char* options, uint32_t seed);
 // The stage has a new size: the saver ends, as on a monitor change, and starts again at it.
 void mirabo_resize(int width, int height);
 // Whether the stage is full screen now; only then does input reach the saver.
