@@ -25,6 +25,12 @@ class HeadlessWindowSystem::Native : public NativeWindow {
   void KillTimer(int id) override { m_system.m_scheduler.KillTimer(*this, id); }
   void PostClose() override { m_system.m_scheduler.PostClose(*this); }
   void SetTitle(const std::string& title) override { m_title = title; }
+  void SetFullScreen(bool fullScreen) override {
+    if (fullScreen == m_fullScreen) return;
+    m_fullScreen = fullScreen;
+    if (fullScreen) m_restoredRect = m_rect;
+    m_system.Resize(*this, fullScreen ? GetMonitorRect() : m_restoredRect);
+  }
 
   HeadlessWindowSystem& m_system;
   Window& m_window;
@@ -32,6 +38,8 @@ class HeadlessWindowSystem::Native : public NativeWindow {
   Rect m_rect;
   int m_number;  // from 1, in the order of creation
   std::string m_title;
+  bool m_fullScreen = false;
+  Rect m_restoredRect;  // while full screen
 };
 
 HeadlessWindowSystem::HeadlessWindowSystem(ClientSurface& surface, TraceSink& sink, ScreenMetrics& screen)
@@ -75,10 +83,48 @@ bool HeadlessWindowSystem::CloseRequested(int index) const {
 
 void HeadlessWindowSystem::ResizeWindow(int index, int width, int height) {
   Native& native = *m_natives.at(static_cast<size_t>(index));
-  native.m_rect.right = native.m_rect.left + width;
-  native.m_rect.bottom = native.m_rect.top + height;
-  m_surface.Resize(width, height);
-  CallHandler(native.m_window, &Window::OnSize, width, height);
+  Resize(native, Rect{native.m_rect.left, native.m_rect.top, native.m_rect.left + width, native.m_rect.top + height});
+}
+
+void HeadlessWindowSystem::Resize(Native& native, const Rect& rect) {
+  native.m_rect = rect;
+  m_surface.Resize(rect.Width(), rect.Height());
+  CallHandler(native.m_window, &Window::OnSize, rect.Width(), rect.Height());
+}
+
+bool HeadlessWindowSystem::FullScreen(int index) const { return m_natives.at(static_cast<size_t>(index))->m_fullScreen; }
+
+template <class Handler, class... Args>
+void HeadlessWindowSystem::Deliver(int index, Handler handler, Args... args) {
+  CallHandler(m_natives.at(static_cast<size_t>(index))->m_window, handler, args...);
+}
+
+void HeadlessWindowSystem::TypeCharacter(int index, uint32_t character) {
+  Deliver(index, &Window::OnKeyDown);
+  Deliver(index, &Window::OnChar, character);
+  DeliverClosesAndErases();
+}
+
+void HeadlessWindowSystem::PressNavigationKey(int index, NavigationKey key) {
+  Deliver(index, &Window::OnKeyDown);
+  Deliver(index, &Window::OnNavigationKey, key);
+  DeliverClosesAndErases();
+}
+
+void HeadlessWindowSystem::PressLeftButton(int index, int x, int y) {
+  Deliver(index, &Window::OnLeftButtonDown, x, y);
+  Deliver(index, &Window::OnButtonDown);
+  DeliverClosesAndErases();
+}
+
+void HeadlessWindowSystem::MovePointer(int index, int x, int y) {
+  Deliver(index, &Window::OnMouseMove, x, y);
+  DeliverClosesAndErases();
+}
+
+void HeadlessWindowSystem::ReleaseLeftButton(int index, int x, int y) {
+  Deliver(index, &Window::OnLeftButtonUp, x, y);
+  DeliverClosesAndErases();
 }
 
 std::chrono::milliseconds HeadlessWindowSystem::Now() const {

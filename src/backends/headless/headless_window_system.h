@@ -13,8 +13,10 @@
 // - screen (fixed_screen.h): monitors of given sizes, side by side from the origin
 //
 // Does not implement / does differently from a real platform:
-// - no input, activation or display change: only the creation, size, timer, erase and destruction
-//   handlers run
+// - input only as the caller gives it (TypeCharacter, PressNavigationKey, PressLeftButton, MovePointer,
+//   ReleaseLeftButton), each delivered as the platform would, then the closes and erases it asked for;
+//   no activation or display change
+// - full screen: the window takes its monitor's rectangle and size, and gives them back after
 // - no time passes but the ticks': between two ticks the clock stands still
 // - every window draws into the one surface, sized for the window made or resized last
 // - styles and the parent are ignored; the main window, the cursor and PostQuit do nothing
@@ -80,6 +82,19 @@ class HeadlessWindowSystem : public WindowSystem, private SchedulerHost {
   bool CloseRequested(int index) const;
   // Resizes the living window `index` as a user would, and delivers the size.
   void ResizeWindow(int index, int width, int height);
+  // Whether it is full screen (NativeWindow::SetFullScreen).
+  bool FullScreen(int index) const;
+
+  // Input to the living window `index`, as a user would give it: a key that
+  // types `character` (OnKeyDown, then OnChar); a navigation key (OnKeyDown,
+  // then OnNavigationKey); the left button pressed (OnLeftButtonDown, then
+  // OnButtonDown) and released at a place of the client area; the pointer
+  // moved there. The closes and erases the handlers asked for follow.
+  void TypeCharacter(int index, uint32_t character);
+  void PressNavigationKey(int index, NavigationKey key);
+  void PressLeftButton(int index, int x, int y);
+  void MovePointer(int index, int x, int y);
+  void ReleaseLeftButton(int index, int x, int y);
 
  private:
   class Native;
@@ -88,6 +103,10 @@ class HeadlessWindowSystem : public WindowSystem, private SchedulerHost {
   void BeforeHandler(NativeWindow& native) override;
   void DeliverClosesAndErases();
   void Destroy(Native& native);
+  // Calls a handler of the living window `index`.
+  template <class Handler, class... Args>
+  void Deliver(int index, Handler handler, Args... args);
+  void Resize(Native& native, const Rect& rect);
 
   ClientSurface& m_surface;
   TraceSink& m_sink;
