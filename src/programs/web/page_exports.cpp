@@ -105,6 +105,11 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* mirabo_page_thumbnail(int index) {
 
 EMSCRIPTEN_KEEPALIVE int mirabo_page_thumbnail_size(void) { return kThumbnailSize; }
 
+EMSCRIPTEN_KEEPALIVE const char* mirabo_page_design_playing(void) {
+  static std::string path;
+  return Kept(path, Stage().DesignPlaying());
+}
+
 EMSCRIPTEN_KEEPALIVE int mirabo_page_setting_count(void) { return static_cast<int>(mirabo::SettingTable().size()); }
 
 EMSCRIPTEN_KEEPALIVE const char* mirabo_page_setting_name(int index) {

@@ -29,6 +29,8 @@ int mirabo_page_design_count(void);
 const char* mirabo_page_design_name(int index);
 const uint32_t* mirabo_page_thumbnail(int index);
 int mirabo_page_thumbnail_size(void);
+// The path of the design the saver started last; "" while none runs.
+const char* mirabo_page_design_playing(void);
 
 // The settings, in the order of the table: how many; one's option name
 // ("thickness"), what it sets, the values it takes ("1|2|3" or "30..100")

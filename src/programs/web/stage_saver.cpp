@@ -78,13 +78,15 @@ bool StageSaver::Start(mirabo::ScreenSize stage, int logPixels, const std::strin
 void StageSaver::PlayDesigns(mirabo::FileOpener& files, std::vector<std::string> designs) {
   m_chosenFiles = &files;
   m_chosen = std::move(designs);
-  if (m_started || m_lent) Start(m_screen.Size(), m_options, m_seed);
+  if (m_started || m_lent) Start(m_screen.Size(), m_screen.LogPixels(), m_options, m_seed);
 }
 
 mirabo::PlatformServices StageSaver::Services() {
   return {m_profile, DesignFiles(), m_screen,        m_random, m_messages,
           m_windows, DesignsInPlay(), mirabo::MessageLanguage::kEnglish};
 }
+
+std::string StageSaver::DesignPlaying() const { return m_saver ? m_saver->DesignPath() : std::string(); }
 
 void StageSaver::LendStage(std::function<bool()> lent) {
   m_started = false;
@@ -128,20 +130,22 @@ void StageSaver::AfterRound() {
   if (m_firstStitchTime == 0 && m_saver->Progress().nextPoint > 0) m_firstStitchTime = emscripten_get_now();
 }
 
+// A window the stage is lent to takes the pointer in the page too (the
+// player's timeline); its keys come through its own calls of the page.
 void StageSaver::KeyDown(bool altHeld, uint32_t character) {
-  if (m_fullScreen) m_windows.KeyDown(altHeld, character);
+  if (m_fullScreen && !m_lent) m_windows.KeyDown(altHeld, character);
 }
 
 void StageSaver::PointerMoved(int x, int y) {
-  if (m_fullScreen) m_windows.PointerMoved(x, y);
+  if (m_fullScreen || m_lent) m_windows.PointerMoved(x, y);
 }
 
 void StageSaver::ButtonPressed(int button, int x, int y) {
-  if (m_fullScreen) m_windows.ButtonPressed(button, x, y);
+  if (m_fullScreen || m_lent) m_windows.ButtonPressed(button, x, y);
 }
 
 void StageSaver::ButtonReleased(int button, int x, int y) {
-  if (m_fullScreen) m_windows.ButtonReleased(button, x, y);
+  if (m_fullScreen || m_lent) m_windows.ButtonReleased(button, x, y);
 }
 
 void StageSaver::WheelTurned() {

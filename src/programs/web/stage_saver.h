@@ -44,6 +44,8 @@ class StageSaver {
   // The designs in play, and where they are read from.
   const std::vector<std::string>& DesignsInPlay() const { return m_chosenFiles ? m_chosen : m_designs; }
   mirabo::FileOpener& DesignFiles() { return m_chosenFiles ? *m_chosenFiles : m_files; }
+  // The path of the design the saver started last; empty without a saver.
+  std::string DesignPlaying() const;
   // What a window on the stage is handed: this run's settings, the designs in play.
   mirabo::PlatformServices Services();
   // The stage lent to another window (the player): the saver ends, and is

@@ -1,7 +1,7 @@
 "use strict";
 // The saver page: the module draws into its own memory and tells the page
 // what changed; the page shows it on the stage, hands the module the bundled
-// designs, the settings of the address (?thickness=1&tick=1&...&seed=5), the
+// designs, the settings (page_features.js reads them from the address), the
 // stage's size and, in full screen, the input.
 (() => {
   const stage = document.getElementById("stage");
@@ -106,21 +106,6 @@
     module._free(pointer);
   }
 
-  // The address's settings; the seed apart, from the time when not given.
-  function settingsOfAddress() {
-    const settings = {};
-    let seed = Math.floor(Date.now() / 1000);
-    for (const [name, value] of new URLSearchParams(location.search)) {
-      if (name === "seed") {
-        const given = Number(value);
-        if (value.trim() !== "" && Number.isInteger(given)) seed = given;
-      } else {
-        settings[name] = value;
-      }
-    }
-    return {settings, seed};
-  }
-
   async function fetchDesigns() {
     const names = await (await fetch("designs/list.json")).json();
     return Promise.all(names.map(async (name) => {
@@ -185,7 +170,10 @@
     miraboPage.module = module;
     for (const [name, bytes] of designs) addDesign(name, bytes);
     listen(module);
-    const {settings, seed} = settingsOfAddress();
+    // The designs, thumbnails, player and settings (page_features.js), which
+    // read the address's settings and seed.
+    const features = await import("./page_features.js");
+    const {settings, seed} = features.installPageFeatures(miraboPage);
     miraboPage.start(settings, seed);
     miraboPage.ready = true;
   }

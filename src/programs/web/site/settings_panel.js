@@ -51,9 +51,9 @@ function control(row) {
   return { label, input };
 }
 
-// `restart(options, seed)` starts the saver again with the settings as
-// mirabokun's options (one a line) and the seed. Returns the settings the
-// page starts with.
+// `restart(settings, seed)` starts the saver again with the settings (a
+// name-to-value map, as in the address) and the seed. Returns the settings
+// and seed the page starts with.
 export function installSettingsPanel(app, restart) {
   const rows = readTable(app);
   const values = new Map(rows.map((row) => [row.name, row.defaultText]));
@@ -103,7 +103,7 @@ export function installSettingsPanel(app, restart) {
   document.body.append(panel);
 
   const showRefusals = (lines) => refused.replaceChildren(...lines.map((line) => Object.assign(document.createElement('li'), { textContent: line })));
-  const options = () => rows.map((row) => `--${row.name}=${values.get(row.name)}`).join('\n');
+  const settings = () => Object.fromEntries(values);
   // The address says the show in full, so that a copy of it replays it.
   function writeAddress() {
     const address = new URL(location.href);
@@ -125,10 +125,10 @@ export function installSettingsPanel(app, restart) {
       event.target.value = values.get(name);
     }
     writeAddress();
-    restart(options(), seed);
+    restart(settings(), seed);
   });
 
   showRefusals(refusals);
   writeAddress();
-  return { options: options(), seed };
+  return { settings: settings(), seed };
 }
