@@ -112,7 +112,12 @@ function makeFiles() {
     else fs.writeFileSync(file, crypto.randomBytes(50 + i * 7));
     many.push(file);
   }
-  return { at, picked, many };
+  const large = [];
+  for (let i = 0; i < 8; i++) {
+    large.push(at(`large-${i}.vxf`));
+    fs.writeFileSync(large[i], Buffer.alloc(1000000));
+  }
+  return { at, picked, many, large };
 }
 
 async function testDesignsByFileInput(files) {
@@ -221,13 +226,15 @@ async function testBadInput(files) {
     `${leftOut.length} left out, ${unread.length} refused, ${lines.length} lines, the last played ${last}`);
   tally.check("the page answers while it reads them", longest < 2000, `longest gap ${Math.round(longest)} ms`);
 
-  // The same choice again and again: the module's memory stops growing.
+  // The same choice again and again, of files near the largest size: the
+  // module's memory stops growing, where a file kept would grow it by megabytes.
   const sizes = [];
-  for (let round = 0; round < 8; round++) {
-    await choose(page, "#design-files", kDesignNames.map((name) => files.at(name)));
+  const choice = [...kDesignNames.map((name) => files.at(name)), ...files.large];
+  for (let round = 0; round < 6; round++) {
+    await choose(page, "#design-files", choice);
     sizes.push(await page.evaluate(() => window.miraboPage.module.HEAPU8.length));
   }
-  tally.check("memory is given back over repeated loads", sizes[7] === sizes[2], sizes.join(" "));
+  tally.check("memory is given back over repeated loads", sizes[5] === sizes[1], sizes.join(" "));
 }
 
 async function testPlayer() {

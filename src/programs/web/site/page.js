@@ -1,7 +1,7 @@
 "use strict";
 // The saver page: the module draws into its own memory and tells the page
 // what changed; the page shows it on the stage, hands the module the bundled
-// designs, the settings (page_features.js reads them from the address), the
+// designs, the settings of the address (?thickness=1&tick=1&...&seed=5), the
 // stage's size and, in full screen, the input.
 (() => {
   const stage = document.getElementById("stage");
@@ -15,6 +15,8 @@
   const miraboPage = {
     module: null,
     ready: false,
+    // Whether the module knows the stage is full screen.
+    fullScreen: false,
     messages: [],
     // (Re)starts the saver with settings (a name-to-value map, as in the
     // address) and a seed.
@@ -23,6 +25,11 @@
       const [width, height] = stageSize();
       return withString(options, (pointer) =>
         miraboPage.module._mirabo_start(width, height, Math.round(96 * (window.devicePixelRatio || 1)), pointer, seed >>> 0));
+    },
+    // (Re)starts the saver with the address's settings and seed.
+    startFromAddress() {
+      const {settings, seed} = settingsOfAddress();
+      return miraboPage.start(settings, seed);
     },
     stageSize,
   };
@@ -106,6 +113,21 @@
     module._free(pointer);
   }
 
+  // The address's settings; the seed apart, from the time when not given.
+  function settingsOfAddress() {
+    const settings = {};
+    let seed = Math.floor(Date.now() / 1000);
+    for (const [name, value] of new URLSearchParams(location.search)) {
+      if (name === "seed") {
+        const given = Number(value);
+        if (value.trim() !== "" && Number.isInteger(given)) seed = given;
+      } else {
+        settings[name] = value;
+      }
+    }
+    return {settings, seed};
+  }
+
   async function fetchDesigns() {
     const names = await (await fetch("designs/list.json")).json();
     return Promise.all(names.map(async (name) => {
@@ -157,7 +179,8 @@
     document.addEventListener("pointerdown", wake);
     window.addEventListener("resize", () => module._mirabo_resize(...stageSize()));
     document.addEventListener("fullscreenchange", () => {
-      module._mirabo_set_full_screen(document.fullscreenElement ? 1 : 0);
+      miraboPage.fullScreen = document.fullscreenElement !== null;
+      module._mirabo_set_full_screen(miraboPage.fullScreen ? 1 : 0);
       module._mirabo_resize(...stageSize());
     });
     fullScreenButton.addEventListener("click", () => setFullScreen(true));
@@ -170,11 +193,11 @@
     miraboPage.module = module;
     for (const [name, bytes] of designs) addDesign(name, bytes);
     listen(module);
-    // The designs, thumbnails, player and settings (page_features.js), which
-    // read the address's settings and seed.
+    // The designs, thumbnails, player and settings (page_features.js); the
+    // settings panel leaves the address holding only values it accepts.
     const features = await import("./page_features.js");
-    const {settings, seed} = features.installPageFeatures(miraboPage);
-    miraboPage.start(settings, seed);
+    features.installPageFeatures(miraboPage);
+    miraboPage.startFromAddress();
     miraboPage.ready = true;
   }
 

@@ -1,5 +1,5 @@
 // The page's designs, thumbnails, player and settings, installed by page.js
-// once the module is ready. Returns the settings and seed to start with.
+// once the module is ready, before the saver starts from the address.
 import { installDesignChoice } from './design_choice.js';
 import { installPlayerPanel } from './player_panel.js';
 import { installSettingsPanel } from './settings_panel.js';
@@ -8,10 +8,9 @@ import { installThumbnails } from './thumbnails.js';
 export function installPageFeatures(miraboPage) {
   const app = miraboPage.module;
   const thumbnails = installThumbnails(app, (index) => player.open(index));
-  const player = installPlayerPanel(app, () => {});
+  const player = installPlayerPanel(app);
   const choice = installDesignChoice(app, () => thumbnails.show());
-  const start = installSettingsPanel(app, (settings, seed) => miraboPage.start(settings, seed));
+  installSettingsPanel(app, (settings, seed) => miraboPage.start(settings, seed));
   // For the tests: each choice of designs, once taken.
   Object.assign(miraboPage, { designsTaken: choice.taken, player });
-  return start;
 }

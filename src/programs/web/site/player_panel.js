@@ -18,7 +18,7 @@ const BUTTONS = [
   ['Close', 'Escape'],
 ];
 
-export function installPlayerPanel(app, onClosed) {
+export function installPlayerPanel(app) {
   const pressKey = (key) => withText(app, key, (name) => app._mirabo_player_key(name));
 
   const panel = document.createElement('section');
@@ -64,7 +64,6 @@ export function installPlayerPanel(app, onClosed) {
       if (wasOpen) {
         wasOpen = false;
         panel.hidden = true;
-        onClosed();
       }
       return;
     }

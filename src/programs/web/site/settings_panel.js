@@ -52,8 +52,8 @@ function control(row) {
 }
 
 // `restart(settings, seed)` starts the saver again with the settings (a
-// name-to-value map, as in the address) and the seed. Returns the settings
-// and seed the page starts with.
+// name-to-value map, as in the address) and the seed. The address is
+// written at once with the values taken, so that the saver starts from it.
 export function installSettingsPanel(app, restart) {
   const rows = readTable(app);
   const values = new Map(rows.map((row) => [row.name, row.defaultText]));
@@ -130,5 +130,4 @@ export function installSettingsPanel(app, restart) {
 
   showRefusals(refusals);
   writeAddress();
-  return { settings: settings(), seed };
 }
