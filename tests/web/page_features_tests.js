@@ -299,6 +299,12 @@ async function testPlayer() {
   tally.check("Space plays, and the status follows", (await call(page, "_mirabo_player_paused")) === 0 &&
     (await stitchOf(page)).position > 0, await playerStatus(page));
 
+  const before = await call(page, "_mirabo_player_position");
+  await page.focus("#setting-seed");
+  await page.keyboard.press("ArrowLeft");
+  tally.check("keys typed into the page's fields stay theirs", (await call(page, "_mirabo_player_position")) === before);
+  await page.locator("#setting-seed").blur();
+
   await page.keyboard.press("n");
   tally.check("n goes on to the next design", (await stitchOf(page)).count !== count, await playerStatus(page));
   await press(page, "Close");

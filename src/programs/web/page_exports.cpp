@@ -61,11 +61,8 @@ EMSCRIPTEN_KEEPALIVE void mirabo_page_choice_begin(void) { PageChoices().coming.
 
 EMSCRIPTEN_KEEPALIVE const char* mirabo_page_offer_size(const char* name, double size) {
   static std::string line;
-  if (size > static_cast<double>(mirabo::kLargestDesignBytes)) {
-    return Kept(line, mirabo::PageDesigns::RefuseBySize(name, static_cast<uint64_t>(size)));
-  }
-  if (PageChoices().coming.Full()) return Kept(line, mirabo::PageDesigns::LeftOutLine(name));
-  return nullptr;
+  Kept(line, PageChoices().coming.RefusalBeforeReading(name, static_cast<uint64_t>(size)));
+  return line.empty() ? nullptr : line.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mirabo_page_offer_design(const char* name, const uint8_t* bytes, size_t size) {

@@ -51,10 +51,11 @@ TEST(PageDesignsTest, KeepsReadableDesignsAndNamesEachRefusalWithTheReadersReaso
 }
 
 TEST(PageDesignsTest, AFileOverTheLargestSizeIsRefusedByItsSizeAlone) {
-  EXPECT_EQ(PageDesigns::RefuseBySize("big.bin", 52428800),
-            "not a design file: big.bin (52,428,800 bytes, more than the 1,048,576 a design may take)");
-  // A file of the largest size is still read: the reader has the last word.
   PageDesigns designs;
+  EXPECT_EQ(designs.RefusalBeforeReading("big.bin", 52428800),
+            "not a design file: big.bin (52,428,800 bytes, more than the 1,048,576 a design may take)");
+  EXPECT_EQ(designs.RefusalBeforeReading("a.vxf", kLargestDesignBytes), "");
+  // A file of the largest size is still read: the reader has the last word.
   EXPECT_EQ(designs.Offer("a.vxf", std::vector<uint8_t>(kLargestDesignBytes, 0)),
             "not a design file: a.vxf (the stitch data does not fit into 64,000 points)");
 }
@@ -63,16 +64,18 @@ TEST(PageDesignsTest, TwentyDesignsPlayAndTheRestAreLeftOutInTheOrderChosen) {
   PageDesigns designs;
   const std::vector<uint8_t> good = test::VxfFile({1, 1, 2, 2, 0x80, 0x10});
   for (int i = 0; i < kMaxDesignFiles; ++i) {
-    EXPECT_FALSE(designs.Full());
+    EXPECT_EQ(designs.RefusalBeforeReading("d.vxf", good.size()), "");
     EXPECT_EQ(designs.Offer("d" + std::to_string(i) + ".vxf", good), "");
   }
-  EXPECT_TRUE(designs.Full());
+  // Once twenty are taken the rest are named unread.
+  EXPECT_EQ(designs.RefusalBeforeReading("late.vxf", good.size()),
+            "left out: late.vxf (20 designs play at most, the first chosen)");
   EXPECT_EQ(designs.Offer("late.vxf", good), "left out: late.vxf (20 designs play at most, the first chosen)");
   ASSERT_EQ(designs.Paths().size(), size_t(kMaxDesignFiles));
   EXPECT_EQ(designs.Paths().front(), "d0.vxf");
 
   designs.Clear();
-  EXPECT_FALSE(designs.Full());
+  EXPECT_EQ(designs.RefusalBeforeReading("late.vxf", good.size()), "");
   EXPECT_EQ(designs.OpenForReading("d0.vxf"), nullptr);
 }
 

@@ -28,9 +28,19 @@ void PageDesigns::Clear() {
   m_bytes.clear();
 }
 
+std::string PageDesigns::RefusalBeforeReading(const std::string& name, uint64_t size) const {
+  if (size > kLargestDesignBytes) {
+    return RefusedLine(name, GroupedNumber(size) + " bytes, more than the " + GroupedNumber(kLargestDesignBytes) +
+                                 " a design may take");
+  }
+  if (m_paths.size() >= kMaxDesignFiles) {
+    return "left out: " + name + " (" + std::to_string(kMaxDesignFiles) + " designs play at most, the first chosen)";
+  }
+  return {};
+}
+
 std::string PageDesigns::Offer(const std::string& name, std::vector<uint8_t> bytes) {
-  if (bytes.size() > kLargestDesignBytes) return RefuseBySize(name, bytes.size());
-  if (Full()) return LeftOutLine(name);
+  if (std::string line = RefusalBeforeReading(name, bytes.size()); !line.empty()) return line;
   if (!m_checkPoints) m_checkPoints = MakePointBuffer();
   MemoryInputFile file(bytes.data(), bytes.size());
   const VxfReadStatus status = ReadVxf(file, m_checkPoints.get()).status;
@@ -39,17 +49,6 @@ std::string PageDesigns::Offer(const std::string& name, std::vector<uint8_t> byt
   m_paths.push_back(path);
   m_bytes[path] = std::move(bytes);
   return {};
-}
-
-std::string PageDesigns::RefuseBySize(const std::string& name, uint64_t size) {
-  return RefusedLine(name, GroupedNumber(size) + " bytes, more than the " + GroupedNumber(kLargestDesignBytes) +
-                               " a design may take");
-}
-
-bool PageDesigns::Full() const { return m_paths.size() >= kMaxDesignFiles; }
-
-std::string PageDesigns::LeftOutLine(const std::string& name) {
-  return "left out: " + name + " (" + std::to_string(kMaxDesignFiles) + " designs play at most, the first chosen)";
 }
 
 std::unique_ptr<InputFile> PageDesigns::OpenForReading(const std::string& path) {

@@ -26,15 +26,12 @@ class PageDesigns : public FileOpener {
  public:
   // Forgets the designs of the last choice: a new choice replaces them.
   void Clear();
+  // The line that refuses a file before it is read: too large to be a
+  // design, or twenty designs taken already. Empty when its bytes are wanted.
+  std::string RefusalBeforeReading(const std::string& name, uint64_t size) const;
   // Takes a file's bytes. Empty when the design is kept; otherwise the line
   // that names it and says why not.
   std::string Offer(const std::string& name, std::vector<uint8_t> bytes);
-  // The line for a file refused by its size alone, before it is read.
-  static std::string RefuseBySize(const std::string& name, uint64_t size);
-  // True when one more design would be left out: the page then names the
-  // rest without reading them.
-  bool Full() const;
-  static std::string LeftOutLine(const std::string& name);
 
   // The designs kept, in the order they came, each under a name of its own.
   const std::vector<std::string>& Paths() const { return m_paths; }

@@ -84,7 +84,8 @@ export function installPlayerPanel(app) {
   }
 
   document.addEventListener('keydown', (event) => {
-    if (!wasOpen || event.target === slider || event.altKey || event.ctrlKey || event.metaKey) return;
+    // Keys typed into the page's own fields (the slider, the settings) stay theirs.
+    if (!wasOpen || event.target.closest?.('input, select, textarea') || event.altKey || event.ctrlKey || event.metaKey) return;
     // A focused button takes Space itself; every other key of the player goes to it.
     if (event.key === ' ' && event.target instanceof HTMLButtonElement) return;
     if (pressKey(event.key) !== 0) {
