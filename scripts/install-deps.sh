@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs the Debian packages the build and the tests need; does nothing
-# when they are all present. Run as root (or with sudo available).
+# Installs the Debian packages the build and the tests need, and the browser
+# tests' node packages from their lock; does nothing when they are all
+# present. Run as root (or with sudo available).
 set -eu
 
 PACKAGES="
@@ -15,6 +16,7 @@ PACKAGES="
   tumbler dbus libglib2.0-bin desktop-file-utils
   libwayland-dev wayland-protocols libxkbcommon-dev
   sway swayidle grim wtype wayland-utils xwayland weston
+  emscripten chromium
 "
 
 missing=""
@@ -23,11 +25,25 @@ for package in $PACKAGES; do
     missing="$missing $package"
   fi
 done
-[ -z "$missing" ] && exit 0
+# npm comes with a Node.js from elsewhere, which Debian's npm would conflict with.
+command -v npm >/dev/null || missing="$missing npm"
 
-echo "Installing:$missing"
-if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$as_root apt-get update -q
-# shellcheck disable=SC2086
-$as_root apt-get install -y -q --no-install-recommends $missing
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $as_root apt-get update -q
+  # shellcheck disable=SC2086
+  $as_root apt-get install -y -q --no-install-recommends $missing
+fi
+
+# The browser tests' playwright-core (which downloads no browser: the tests
+# drive Debian's chromium) and pngjs, exactly as the lock names them.
+web_tests="$(dirname "$0")/../tests/web"
+for module in playwright-core pngjs; do
+  if [ ! -f "$web_tests/node_modules/$module/package.json" ]; then
+    echo "Installing the browser tests' node packages (npm ci in tests/web)"
+    (cd "$web_tests" && npm ci --no-audit --no-fund)
+    break
+  fi
+done

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the release of HEAD into dist/: the Debian package, the Windows
-# setup program, installer and portable zip, the source tarball, and
-# SHA256SUMS over them.
+# setup program, installer and portable zip, the browser edition's site as a
+# zip, the source tarball, and SHA256SUMS over them.
 # Two runs on one commit, in any two folders, give the same bytes
 # (scripts/check-reproducible.sh checks that). It refuses a working tree with
 # changes, since what it builds must be exactly the commit it names.
@@ -27,10 +27,11 @@ umask 022
 jobs=$(nproc 2>/dev/null || echo 2)
 linux_build=build/release-linux
 windows_build=build/release-windows
+web_build=build/release-web
 dist=dist
 
 # Fresh folders: nothing from an earlier configuration or run may slip in.
-rm -rf "$linux_build" "$windows_build" "$dist"
+rm -rf "$linux_build" "$windows_build" "$web_build" "$dist"
 mkdir -p "$dist"
 
 echo "== Linux build and the Debian package"
@@ -54,6 +55,22 @@ for artefact in "MiraboKun-$version-setup.exe" "MiraboKun-$version-x64.msi" "Mir
   fi
   cp "$windows_build/$artefact" "$dist/"
 done
+
+echo "== the browser edition's site"
+# A Node.js that is not Debian's finds Debian's modules (acorn) only here.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+cmake --preset web -B "$web_build" -DMIRABO_REPRODUCIBLE=ON >/dev/null
+cmake --build "$web_build" -j "$jobs"
+# Staged with one mode and the commit's time for every file, zipped in name
+# order without extra fields (-X) or folder entries (-D); TZ=UTC, because a
+# zip stores local time.
+web_stage="$web_build/stage"
+cp -R "$web_build/site" "$web_stage"
+find "$web_stage" -type d -exec chmod 755 {} +
+find "$web_stage" -type f -exec chmod 644 {} +
+find "$web_stage" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
+web_zip="$(pwd)/$dist/MiraboKun-$version-web.zip"
+(cd "$web_stage" && find . -type f | sed 's|^\./||' | sort | TZ=UTC zip -X -D -q "$web_zip" -@)
 
 echo "== the source tarball"
 # git archive stamps every member with the commit's time; the umask is fixed

@@ -3,7 +3,8 @@
 # the Linux saver on private Xvfb displays and on headless Wayland compositors,
 # the first two again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the fuzzer, then the Windows build under Wine
-# on a private X display. Ends by naming the tests that skipped (those that need root, for
+# on a private X display; after the native unit tests, the browser edition's
+# page in Chromium against the native saver's pictures. Ends by naming the tests that skipped (those that need root, for
 # one who is not).
 set -eu
 cd "$(dirname "$0")/.."
@@ -49,6 +50,13 @@ cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$jobs"
 step "native unit tests"
 unit_tests "unit tests" --preset linux -j "$jobs"
+
+step "the browser edition: the web build, then its page in Chromium"
+# A Node.js that is not Debian's finds Debian's modules (acorn) only here.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+tests/web/run-all.sh build/web build/linux
 
 step "the Linux saver (mirabokun) on private Xvfb displays"
 work="$(pwd)/build/x11-tests"

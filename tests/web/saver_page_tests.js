@@ -290,7 +290,7 @@ async function checkFullScreen(browser, address) {
     }],
   ];
   for (const [what, end] of ends) {
-    await page.click("#full-screen");
+    await page.click("#full-screen", { timeout: 5000 }).catch(() => {});
     await page.waitForFunction(() => window.miraboPage.fullScreen, null, { timeout: 5000 }).catch(() => {});
     if (!tally.check(`the Full screen button makes the page full screen (before ${what})`, await isFullScreen(page))) continue;
     let error = null;

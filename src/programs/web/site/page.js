@@ -181,6 +181,8 @@
     document.addEventListener("fullscreenchange", () => {
       miraboPage.fullScreen = document.fullscreenElement !== null;
       module._mirabo_set_full_screen(miraboPage.fullScreen ? 1 : 0);
+      // The saver hid the pointer for full screen only.
+      if (!miraboPage.fullScreen) page.hideCursor(false);
       module._mirabo_resize(...stageSize());
     });
     fullScreenButton.addEventListener("click", () => setFullScreen(true));
