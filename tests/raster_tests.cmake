@@ -9,10 +9,11 @@ add_executable(raster_tests
   backends/cairo/wide_line_test.cpp
   backends/pixels/bmp_image_test.cpp
   backends/pixels/pen_reach_test.cpp
+  player/player_pixels_test.cpp
   saver/raster_drawing_test.cpp
 )
 target_include_directories(raster_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(raster_tests PRIVATE mirabo_saver mirabo_headless_raster mirabo_posix mirabo_options GTest::gtest GTest::gtest_main)
+target_link_libraries(raster_tests PRIVATE mirabo_saver mirabo_player mirabo_headless_raster mirabo_posix mirabo_options GTest::gtest GTest::gtest_main)
 mirabo_quick_test_build(raster_tests)
 target_compile_definitions(raster_tests PRIVATE RESOURCE_DIR="${PROJECT_SOURCE_DIR}/res"
   SAMPLE_DESIGN_DIR="${PROJECT_SOURCE_DIR}/res/designs")

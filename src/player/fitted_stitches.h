@@ -25,10 +25,15 @@ class FittedStitches {
   int Y(int32_t stitch) const { return m_y[static_cast<size_t>(stitch)]; }
 
  private:
+  bool RepeatsRecentLine(const std::vector<uint8_t>& joined, size_t i) const;
+
   const PlayedDesign* m_design = nullptr;
   std::vector<int> m_x;
   std::vector<int> m_y;
   std::vector<int> m_width;  // of the line ending at each stitch
+  // Whether the line ending at each stitch is drawn: it joins two stitches,
+  // and it is not the line one or two before it again.
+  std::vector<uint8_t> m_drawn;
 };
 
 }  // namespace mirabo

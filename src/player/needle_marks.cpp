@@ -26,7 +26,8 @@ std::array<Rect, 4> NeedleMarks(const PlayerLayout& layout, int x, int y) {
 
 void FillMarks(DeviceContext& dc, const std::array<Rect, 4>& marks, COLORREF color) {
   for (const Rect& mark : marks) {
-    if (mark.Width() > 0 && mark.Height() > 0) dc.FillSolidRect(mark.left, mark.top, mark.Width(), mark.Height(), color);
+    if (mark.Width() <= 0 || mark.Height() <= 0) continue;
+    dc.FillSolidRect(mark.left, mark.top, mark.Width(), mark.Height(), color);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "player/player_wnd.h"
+#include "player/player_state.h"
 
 namespace mirabo {
 

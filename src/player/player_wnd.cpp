@@ -88,22 +88,24 @@ void CPlayerWnd::ReportUnreadable(const std::string& path, VxfReadStatus status)
   m_services.messages.ShowMessage(UnreadableDesignText(path, status, m_services.language), MessageIcon::kError, {});
 }
 
-void CPlayerWnd::OnSize(int /*clientWidth*/, int /*clientHeight*/) {
-  LayOut();
+void CPlayerWnd::OnSize(int /*clientWidth*/, int /*clientHeight*/) { LayOutAnew(); }
+
+void CPlayerWnd::LayOutAnew() {
+  m_layoutStale = true;
+  m_shown = -1;
   GetNativeWindow()->InvalidateAndErase();
 }
 
-void CPlayerWnd::LayOut() {
-  NativeWindow* native = GetNativeWindow();
-  const Rect client = native->GetClientRect();
-  const int logPixels = native->GetClientDC()->GetLogPixelsY();
+// At the erase, whose context gives the resolution the rows are sized for.
+void CPlayerWnd::LayOut(int logPixels) {
+  const Rect client = GetNativeWindow()->GetClientRect();
   m_layout = LayOutPlayer(client.Width(), client.Height(), logPixels);
   m_fitted.Fit(m_design, m_layout.picture, m_penWidth, client.Width(), client.Height());
-  m_shown = -1;
-  m_marksShown.reset();
+  m_layoutStale = false;
 }
 
 bool CPlayerWnd::OnEraseBkgnd(DeviceContext& dc) {
+  if (m_layoutStale) LayOut(dc.GetLogPixelsY());
   DrawAll(dc);
   return true;
 }
@@ -120,7 +122,7 @@ void CPlayerWnd::DrawAll(DeviceContext& dc) {
 
 void CPlayerWnd::ShowPosition() {
   NativeWindow* native = GetNativeWindow();
-  // Before the first erase, or after a new layout, the erase draws it all.
+  // Until the erase that lays the window out anew, nothing is drawn but by it.
   if (native == nullptr || m_shown < 0) return;
   const std::unique_ptr<DeviceContext> dc = native->GetClientDC();
   if (m_position >= m_shown) {
@@ -275,15 +277,11 @@ void CPlayerWnd::ChangeSpeed(bool faster) {
 }
 
 void CPlayerWnd::ShowNextDesign() {
-  if (!LoadDesign(m_fileIndex + 1, 1)) return;
-  LayOut();
-  GetNativeWindow()->InvalidateAndErase();
+  if (LoadDesign(m_fileIndex + 1, 1)) LayOutAnew();
 }
 
 void CPlayerWnd::ShowPreviousDesign() {
-  if (!LoadDesign(m_fileIndex - 1, -1)) return;
-  LayOut();
-  GetNativeWindow()->InvalidateAndErase();
+  if (LoadDesign(m_fileIndex - 1, -1)) LayOutAnew();
 }
 
 void CPlayerWnd::ToggleFullScreen() {

@@ -15,25 +15,12 @@
 #include "player/play_speed.h"
 #include "player/played_design.h"
 #include "player/player_layout.h"
+#include "player/player_state.h"
 
 namespace mirabo {
 
 // The player's tick: the stitches due since the last one are drawn on it.
 inline constexpr int kPlayerTickMs = 30;
-
-// Where the player stands. A position of N means the first N stitches of the
-// design have been placed; the needle rests on the last of them.
-struct PlayerState {
-  int32_t fileIndex = 0;  // into the designs still in the list
-  int32_t fileCount = 0;
-  int32_t position = 0;  // 0 .. stitchCount
-  int32_t stitchCount = 0;
-  int32_t colorBlock = 0;  // 0-based: the block of the needle's stitch (the first before any)
-  int32_t colorBlockCount = 0;
-  int32_t speed = kDefaultPlaySpeed;  // stitches per second
-  bool paused = false;
-  bool fullScreen = false;
-};
 
 // A top-level window that stitches out one design at a time, unturned and
 // fitted above a timeline of its colour blocks, with a status line. It plays,
@@ -43,8 +30,11 @@ struct PlayerState {
 //   End the whole design (seeks keep playing or paused as they were);
 //   + or = / - double / halve the speed; n / p the next / previous design,
 //   wrapping at the ends; f full screen or back; q or Escape close.
-// A left click on the timeline, or a drag along it, seeks there.
-// The line thickness is the saver's PenSize setting of the profile.
+// A left click on the timeline, or a drag along it, seeks there; the needle
+// holds still while the button is down. Play stops at the end of a design;
+// play there starts it again. Each design begins at its start, playing. The
+// line thickness is the saver's PenSize setting of the profile, within the
+// range its page offers. Destroying the window ends the program's loop.
 class CPlayerWnd : public Window {
  public:
   static constexpr int kTimerId = 1;
@@ -63,7 +53,8 @@ class CPlayerWnd : public Window {
   bool CreatePlayer(int width, int height);
   // Where a design that cannot be read is told, once, with the reader's
   // reason, in place of a message box (a program with a terminal prints it).
-  // Either way the design is left out of the list.
+  // Either way the design is left out of the list. Set it before
+  // CreatePlayer: the first design is read at creation.
   void ReportUnreadableDesignsTo(std::function<void(const std::string& path, VxfReadStatus status)> report);
 
   // Window handlers.
@@ -106,9 +97,10 @@ class CPlayerWnd : public Window {
   // none is left, says so and closes. False then.
   bool LoadDesign(int32_t index, int direction);
   void ReportUnreadable(const std::string& path, VxfReadStatus status);
-  // Lays the client area out anew and fits the design into it; the picture
-  // is drawn again at the next erase.
-  void LayOut();
+  // The client area is to be laid out anew, the design fitted into it and
+  // the picture drawn again, at the next erase.
+  void LayOutAnew();
+  void LayOut(int logPixels);
   // The whole client area drawn to the position.
   void DrawAll(DeviceContext& dc);
   // Brings what is shown to the position: only the new stitches forward,
@@ -129,6 +121,7 @@ class CPlayerWnd : public Window {
   PlayedDesign m_design;
   FittedStitches m_fitted;
   PlayerLayout m_layout;
+  bool m_layoutStale = true;
   int32_t m_fileIndex = 0;
   std::string m_path;
   int32_t m_position = 0;

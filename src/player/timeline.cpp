@@ -21,8 +21,8 @@ std::vector<TimelineSegment> TimelineSegments(std::span<const ColorBlock> blocks
   std::vector<TimelineSegment> segments;
   segments.reserve(blocks.size());
   for (const ColorBlock& block : blocks) {
-    segments.push_back({TimelineX(block.first, stitchCount, bar), TimelineX(block.first + block.count, stitchCount, bar),
-                        block.color});
+    segments.push_back({TimelineX(block.first, stitchCount, bar),
+                        TimelineX(block.first + block.count, stitchCount, bar), block.color});
   }
   return segments;
 }

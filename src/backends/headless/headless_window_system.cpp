@@ -92,7 +92,9 @@ void HeadlessWindowSystem::Resize(Native& native, const Rect& rect) {
   CallHandler(native.m_window, &Window::OnSize, rect.Width(), rect.Height());
 }
 
-bool HeadlessWindowSystem::FullScreen(int index) const { return m_natives.at(static_cast<size_t>(index))->m_fullScreen; }
+bool HeadlessWindowSystem::FullScreen(int index) const {
+  return m_natives.at(static_cast<size_t>(index))->m_fullScreen;
+}
 
 template <class Handler, class... Args>
 void HeadlessWindowSystem::Deliver(int index, Handler handler, Args... args) {

@@ -1,5 +1,6 @@
-// The headless window system's clock and timers: each tick is the next
-// wake-up of the timers, each timer with its own id and period.
+// The headless window system's clock and timers (each tick is the next
+// wake-up of the timers, each timer with its own id and period), and the
+// input it hands a window.
 #include "backends/headless/headless_window_system.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,56 @@ TEST(HeadlessWindowSystemTest, TheSaversDrawSpeedSetsThePace) {
   platform.windows.RunTicks(10);
   EXPECT_EQ(platform.windows.Now(), milliseconds(10 * 70));
   platform.windows.DestroyAllWindows();
+}
+
+std::string KeyNumber(NavigationKey key) { return std::to_string(static_cast<int>(key)); }
+
+// Notes each input handler called, in order; q closes, f goes full screen and back.
+class InputWindow : public Window {
+ public:
+  void OnSize(int width, int height) override { calls.push_back("size " + Pair(width, height)); }
+  void OnKeyDown() override { calls.push_back("key"); }
+  void OnChar(uint32_t character) override {
+    calls.push_back("char " + std::string(1, static_cast<char>(character)));
+    if (character == 'q') GetNativeWindow()->PostClose();
+    if (character == 'f') GetNativeWindow()->SetFullScreen(m_fullScreen = !m_fullScreen);
+  }
+  void OnNavigationKey(NavigationKey key) override { calls.push_back("navigation " + KeyNumber(key)); }
+  void OnLeftButtonDown(int x, int y) override { calls.push_back("left down " + Pair(x, y)); }
+  void OnButtonDown() override { calls.push_back("button"); }
+  void OnMouseMove(int x, int y) override { calls.push_back("move " + Pair(x, y)); }
+  void OnLeftButtonUp(int x, int y) override { calls.push_back("left up " + Pair(x, y)); }
+
+  std::vector<std::string> calls;
+
+ private:
+  static std::string Pair(int a, int b) { return std::to_string(a) + " " + std::to_string(b); }
+  bool m_fullScreen = false;
+};
+
+TEST(HeadlessWindowSystemTest, InputComesAsThePlatformGivesIt) {
+  test::HeadlessPlatform platform;
+  InputWindow window;
+  ASSERT_TRUE(platform.windows.CreateNativeWindow(window, kWindowTopLevel, Rect{0, 0, 300, 200}, 0));
+  HeadlessWindowSystem& windows = platform.windows;
+  windows.TypeCharacter(0, 'a');
+  windows.PressNavigationKey(0, NavigationKey::kEnd);
+  windows.PressLeftButton(0, 3, 4);
+  windows.MovePointer(0, -5, 400);
+  windows.ReleaseLeftButton(0, 6, 7);
+  windows.TypeCharacter(0, 'f');
+  EXPECT_TRUE(windows.FullScreen(0));
+  EXPECT_EQ(windows.WindowRect(0), (Rect{0, 0, 1024, 768}));
+  windows.TypeCharacter(0, 'f');
+  EXPECT_FALSE(windows.FullScreen(0));
+  EXPECT_EQ(windows.WindowRect(0), (Rect{0, 0, 300, 200}));
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"size 300 200", "key", "char a", "key",
+                                                    "navigation " + KeyNumber(NavigationKey::kEnd),
+                                                    "left down 3 4", "button", "move -5 400", "left up 6 7", "key",
+                                                    "char f", "size 1024 768", "key", "char f", "size 300 200"}));
+  // A close asked for by the input is carried out before the call returns.
+  windows.TypeCharacter(0, 'q');
+  EXPECT_FALSE(windows.HasWindow());
 }
 
 }  // namespace
