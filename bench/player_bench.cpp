@@ -14,7 +14,7 @@
 
 #include "backends/cairo/cairo_dc.h"
 #include "backends/cairo/cairo_handles.h"
-#include "backends/cairo/pixel_target.h"
+#include "backends/cairo/open_pixel_target.h"
 
 #include "backends/headless/fixed_screen.h"
 #include "backends/headless/headless_window_system.h"
