@@ -64,6 +64,7 @@ export function installPlayerPanel(app) {
       if (wasOpen) {
         wasOpen = false;
         panel.hidden = true;
+        document.body.classList.remove('player-open');
       }
       return;
     }
@@ -99,6 +100,7 @@ export function installPlayerPanel(app) {
       if (app._mirabo_player_open(index) === 0) return false;
       wasOpen = true;
       panel.hidden = false;
+      document.body.classList.add('player-open');
       follow();
       return true;
     },
