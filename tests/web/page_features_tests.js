@@ -226,6 +226,16 @@ async function testBadInput(files) {
     `${leftOut.length} left out, ${unread.length} refused, ${lines.length} lines, the last played ${last}`);
   tally.check("the page answers while it reads them", longest < 2000, `longest gap ${Math.round(longest)} ms`);
 
+  // A file gone by the time its turn comes (while a hundred are read before it) is named.
+  fs.writeFileSync(files.at("gone.vxf"), fs.readFileSync(files.at("flower.vxf")));
+  await page.setInputFiles("#design-files", files.many);
+  await page.setInputFiles("#design-files", [files.at("gone.vxf")]);
+  fs.unlinkSync(files.at("gone.vxf"));
+  await page.evaluate(() => window.miraboPage.designsTaken());
+  const gone = await refusedLines(page);
+  tally.check("a file that can no longer be read is named", JSON.stringify(gone) === '["the design file cannot be opened: gone.vxf"]',
+    JSON.stringify(gone));
+
   // The same choice again and again, of files near the largest size: the
   // module's memory stops growing, where a file kept would grow it by megabytes.
   const sizes = [];

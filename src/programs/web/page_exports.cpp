@@ -70,6 +70,11 @@ EMSCRIPTEN_KEEPALIVE const char* mirabo_page_offer_design(const char* name, cons
   return Kept(line, PageChoices().coming.Offer(name, std::vector<uint8_t>(bytes, bytes + size)));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* mirabo_page_unopenable(const char* name) {
+  static std::string line;
+  return Kept(line, mirabo::PageDesigns::UnopenableLine(name));
+}
+
 EMSCRIPTEN_KEEPALIVE int mirabo_page_choice_end(void) {
   Choices& choices = PageChoices();
   const int kept = static_cast<int>(choices.coming.Paths().size());

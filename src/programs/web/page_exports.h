@@ -18,6 +18,8 @@ const char* mirabo_page_offer_size(const char* name, double size);
 // Its bytes (copied): "" when the design is kept, else the line that names
 // it with the reader's reason.
 const char* mirabo_page_offer_design(const char* name, const uint8_t* bytes, size_t size);
+// The line for a file of the choice whose bytes the browser could not give.
+const char* mirabo_page_unopenable(const char* name);
 // The choice ends: how many designs it kept; with any, the saver starts
 // again on them, in the order chosen.
 int mirabo_page_choice_end(void);

@@ -48,6 +48,7 @@ TEST(PageDesignsTest, KeepsReadableDesignsAndNamesEachRefusalWithTheReadersReaso
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(ReadWhole(*file), good);
   EXPECT_EQ(designs.OpenForReading("x.vxf"), nullptr);
+  EXPECT_EQ(PageDesigns::UnopenableLine("gone.vxf"), "the design file cannot be opened: gone.vxf");
 }
 
 TEST(PageDesignsTest, AFileOverTheLargestSizeIsRefusedByItsSizeAlone) {

@@ -39,6 +39,10 @@ std::string PageDesigns::RefusalBeforeReading(const std::string& name, uint64_t 
   return {};
 }
 
+std::string PageDesigns::UnopenableLine(const std::string& name) {
+  return "the design file cannot be opened: " + name;
+}
+
 std::string PageDesigns::Offer(const std::string& name, std::vector<uint8_t> bytes) {
   if (std::string line = RefusalBeforeReading(name, bytes.size()); !line.empty()) return line;
   if (!m_checkPoints) m_checkPoints = MakePointBuffer();

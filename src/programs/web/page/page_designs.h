@@ -29,6 +29,9 @@ class PageDesigns : public FileOpener {
   // The line that refuses a file before it is read: too large to be a
   // design, or twenty designs taken already. Empty when its bytes are wanted.
   std::string RefusalBeforeReading(const std::string& name, uint64_t size) const;
+  // The line for a file whose bytes the browser could not give (gone since
+  // it was chosen, say).
+  static std::string UnopenableLine(const std::string& name);
   // Takes a file's bytes. Empty when the design is kept; otherwise the line
   // that names it and says why not.
   std::string Offer(const std::string& name, std::vector<uint8_t> bytes);

@@ -25,7 +25,7 @@ async function offer(app, file, path) {
   try {
     bytes = new Uint8Array(await file.arrayBuffer());
   } catch {
-    return `the design file cannot be opened: ${path}`;
+    return withText(app, path, (name) => readText(app, app._mirabo_page_unopenable(name)));
   }
   const pointer = app._malloc(Math.max(1, bytes.length));
   try {
