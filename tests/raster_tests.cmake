@@ -9,6 +9,9 @@ add_executable(raster_tests
   backends/cairo/wide_line_test.cpp
   backends/pixels/bmp_image_test.cpp
   backends/pixels/pen_reach_test.cpp
+  backends/pixels/pixel_buffer_dc_test.cpp
+  backends/pixels/saver_run_test.cpp
+  backends/pixels/wide_line_rule_test.cpp
   player/player_pixels_test.cpp
   saver/raster_drawing_test.cpp
 )

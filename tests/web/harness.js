@@ -96,13 +96,10 @@ async function moduleBuffer(page) {
   return { width, height, data: Buffer.from(base64, "base64") };
 }
 
-function removeTree(folder) {
-  fs.rmSync(folder, { recursive: true, force: true });
-}
-
+// An empty folder `name` in `parent`, made anew.
 function freshFolder(parent, name) {
   const folder = path.join(parent, name);
-  removeTree(folder);
+  fs.rmSync(folder, { recursive: true, force: true });
   fs.mkdirSync(folder, { recursive: true });
   return folder;
 }

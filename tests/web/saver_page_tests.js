@@ -6,6 +6,7 @@
 //
 // usage: node --no-experimental-fetch saver_page_tests.js SITE_DIR VXF WORK_DIR
 const { execFileSync } = require("child_process");
+const crypto = require("crypto");
 const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
@@ -108,6 +109,50 @@ function differences(web, native) {
   return { elsewhere, edges, inCaption, drawn, first };
 }
 
+// The caption's dark letters (shades of black text on the background, below
+// 100 in blue) in its rows: where they lie (a tenth of them left of `left`,
+// a tenth right of `right`, so that a stray pixel between stitches over the
+// caption moves neither), how many, and how many of them are dark in `other`.
+function captionInk(picture, other) {
+  const columns = [], rows = [];
+  let shared = 0;
+  const dark = (p, x, y) => {
+    const colour = colourAt(p, x, y);
+    return colour[2] < 100 && isTextShade(colour);
+  };
+  for (let y = picture.height - kCaptionTop; y < picture.height; ++y) {
+    for (let x = 0; x < picture.width; ++x) {
+      if (!dark(picture, x, y)) continue;
+      columns.push(x);
+      rows.push(y);
+      if (dark(other, x, y)) shared += 1;
+    }
+  }
+  columns.sort((a, b) => a - b);
+  rows.sort((a, b) => a - b);
+  const tenth = (list, part) => list[Math.floor((list.length - 1) * part)];
+  return {
+    place: { left: tenth(columns, 0.1), right: tenth(columns, 0.9), top: tenth(rows, 0.1), bottom: tenth(rows, 0.9) },
+    count: columns.length,
+    shared,
+  };
+}
+
+// The browser's letters are not cairo's, but they are black, in the same
+// place and about as wide: their places agree within five pixels, and half
+// the page's dark pixels or more are dark in the native picture (black text
+// of the right place shares about two thirds; text that fades toward the
+// letters' middles, a third).
+function sameCaption(web, native) {
+  const ours = captionInk(web, native), theirs = captionInk(native, web);
+  const near = Object.keys(ours.place).every((side) => Math.abs(ours.place[side] - theirs.place[side]) <= 5);
+  return {
+    ok: theirs.count > 0 && near && ours.shared >= 0.5 * ours.count,
+    seen: `letters at ${JSON.stringify(ours.place)} against ${JSON.stringify(theirs.place)}, ` +
+      `${ours.shared} of ${ours.count} dark pixels dark in both`,
+  };
+}
+
 // The address's settings, as the native saver stores them, with ticks enough to
 // draw stitches, finish a design, hold it or start the next.
 const kComparisons = [
@@ -172,6 +217,8 @@ async function checkAgainstNative(browser, address) {
       (edgesAllowed ? " and on wide lines' edges" : ""), diff.elsewhere === 0 && diff.edges <= edgesAllowed,
     `${diff.elsewhere} pixels differ (the first at ${diff.first}), ${diff.edges} on edges of ${diff.drawn} drawn`);
     console.log(`  (${diff.edges} pixels on wide lines' edges of ${diff.drawn} drawn, ${diff.inCaption} in the caption's rows)`);
+    const caption = sameCaption(web, native);
+    tally.check(`${comparison.name}: the caption is black letters where the native saver's are`, caption.ok, caption.seen);
     if (comparison.message) {
       const said = await page.$$eval("#settings-refused li", (items) => items.map((item) => item.textContent));
       tally.check(`${comparison.name}: the page says so`, said.some((line) => comparison.message.test(line)),
@@ -201,6 +248,13 @@ async function checkStart(browser, address) {
     .sort((a, b) => (a.toLowerCase() < b.toLowerCase() ? -1 : a.toLowerCase() > b.toLowerCase() ? 1 : 0));
   tally.check("the site bundles the designs in the Linux programs' order", JSON.stringify(listed) === JSON.stringify(bundled),
     `${JSON.stringify(listed)} against ${JSON.stringify(bundled)}`);
+  // The floating controls hide after a few seconds without input, and come back with it.
+  const idle = () => page.evaluate(() => document.body.classList.contains("idle") &&
+    getComputedStyle(document.getElementById("toolbar")).pointerEvents === "none");
+  await page.waitForFunction(() => document.body.classList.contains("idle"), null, { timeout: 20000 }).catch(() => {});
+  tally.check("without input the floating controls hide", await idle());
+  await page.mouse.move(50, 50);
+  tally.check("a move of the mouse shows them again", !(await idle()));
   await page.context().close();
 }
 
@@ -260,7 +314,7 @@ const isFullScreen = (page) => page.evaluate(() => document.fullscreenElement !=
 
 // The buffer's bytes as a short hash, to tell pictures apart.
 async function pictureHash(page) {
-  return require("crypto").createHash("sha256").update((await moduleBuffer(page)).data).digest("hex");
+  return crypto.createHash("sha256").update((await moduleBuffer(page)).data).digest("hex");
 }
 
 // Full screen comes from the button; there, the saver's input rules end it.
@@ -282,6 +336,7 @@ async function checkFullScreen(browser, address) {
   const ends = [
     ["a key", () => page.keyboard.press("x")],
     ["a click", () => page.mouse.click(200, 200)],
+    ["the wheel", () => page.mouse.wheel(0, 100)],
     ["a move of the mouse", async () => {
       await page.mouse.move(100, 100);
       await page.mouse.move(101, 101);

@@ -4,14 +4,14 @@
 // Implements:
 // - device context (CairoDeviceContext, here): each call draws what it is given; no objects are kept
 //   between calls but a few scaled fonts (cairo_fonts.h), so a tick asks fontconfig nothing
-// - 1-pixel lines (thin_line.h): Bresenham from the start point, the end pixel left out, any int coordinates
+// - 1-pixel lines (pixels/thin_line.h): Bresenham from the start point, the end pixel left out, any int coordinates
 // - wider lines (wide_line.h): cairo's stroke, round caps and joins, no antialiasing; a pen that cannot
 //   reach the surface draws nothing, and one that covers all of it fills it, without a stroke
 // - fills and the logo: exact fills and copies; the logo goes through cairo where the surface is not an image
 // - text (cairo_fonts.h): the face fontconfig finds, GDI's sizing of a negative or positive height, no
 //   antialiasing, whole-pixel advances
-// - bitmap resources (bitmap_resources.h): the logo, its BMP built into the program
-// - besides the interfaces: BMP files (bmp_image.h), PNG files (png_writer.h), thumbnails (thumbnail_picture.h)
+// - bitmap resources (pixels/bitmap_resources.h): the logo, its BMP built into the program
+// - besides the interfaces: BMP files (pixels/bmp_image.h), PNG files (png_writer.h), thumbnails (thumbnail_picture.h)
 //
 // Still emulates GDI, so that the pictures match Windows': its line rules (the last pixel left out, a
 // 1-pixel pen stepping as GDI does), its font sizing, and the opaque text cell.

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "backends/pixels/pixel_target.h"
-#include "platform/colorref.h"
 
 namespace mirabo {
 

@@ -104,8 +104,11 @@ void DrawWideLineRule(PixelTarget& pixels, int x0, int y0, int x1, int y1, int w
     while (inside <= start + 2 && !covers(inside)) ++inside;
     if (inside > start + 2) continue;
     const int64_t first = inside < 0 ? 0 : SpanEnd(covers, inside, -1, 0);
-    const int64_t last = inside >= pixels.Width() ? pixels.Width() - 1 : SpanEnd(covers, inside, 1, pixels.Width() - 1);
-    if (first <= last) pixels.FillRect(static_cast<int>(first), static_cast<int>(y), static_cast<int>(last - first + 1), 1, pixel);
+    const int64_t right = pixels.Width() - 1;
+    const int64_t last = inside > right ? right : SpanEnd(covers, inside, 1, right);
+    if (first <= last) {
+      pixels.FillRect(static_cast<int>(first), static_cast<int>(y), static_cast<int>(last - first + 1), 1, pixel);
+    }
   }
 }
 

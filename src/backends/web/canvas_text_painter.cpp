@@ -7,11 +7,19 @@
 namespace mirabo {
 namespace {
 
-// One scratch canvas for every call, its context kept for reading back.
-EM_JS(void, canvas_text_context_ready, (), {
+// One scratch canvas for every call, its context kept for reading back; and
+// the font's ascent and descent, from the letters' own where a browser does
+// not give the font's.
+EM_JS(void, canvas_text_ready, (), {
   if (Module.textContext) return;
   const canvas = document.createElement("canvas");
   Module.textContext = canvas.getContext("2d", {willReadFrequently: true});
+  Module.fontMetrics = (context) => {
+    const metrics = context.measureText("Hg");
+    return metrics.fontBoundingBoxAscent !== undefined
+        ? [metrics.fontBoundingBoxAscent, metrics.fontBoundingBoxDescent]
+        : [metrics.actualBoundingBoxAscent, metrics.actualBoundingBoxDescent];
+  };
 });
 
 EM_JS(int, canvas_text_width, (const char* text, const char* font), {
@@ -23,8 +31,8 @@ EM_JS(int, canvas_text_width, (const char* text, const char* font), {
 EM_JS(int, canvas_text_height, (const char* font), {
   const context = Module.textContext;
   context.font = UTF8ToString(font);
-  const metrics = context.measureText("");
-  return Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+  const [ascent, descent] = Module.fontMetrics(context);
+  return Math.ceil(ascent + descent);
 });
 
 // The glyphs' alpha, one byte a pixel of the width x height cell, into `coverage`.
@@ -40,7 +48,7 @@ EM_JS(void, canvas_text_coverage, (const char* text, const char* font, int width
   context.fillStyle = "#000";
   context.textBaseline = "alphabetic";
   const words = UTF8ToString(text);
-  context.fillText(words, 0, context.measureText(words).fontBoundingBoxAscent);
+  context.fillText(words, 0, Module.fontMetrics(context)[0]);
   const rgba = context.getImageData(0, 0, width, height).data;
   for (let i = 0; i < width * height; ++i) HEAPU8[coverage + i] = rgba[i * 4 + 3];
 });
@@ -59,12 +67,12 @@ std::string CssFont(const FontDescription& font) {
 }
 
 int CanvasTextPainter::MeasureWidth(const std::string& text, const FontDescription& font) {
-  canvas_text_context_ready();
+  canvas_text_ready();
   return canvas_text_width(text.c_str(), CssFont(font).c_str());
 }
 
 int CanvasTextPainter::CellHeight(const FontDescription& font) {
-  canvas_text_context_ready();
+  canvas_text_ready();
   return canvas_text_height(CssFont(font).c_str());
 }
 
@@ -72,7 +80,7 @@ void CanvasTextPainter::PaintText(PixelTarget& cell, const std::string& text, co
                                   COLORREF cellColor) {
   const int width = cell.Width(), height = cell.Height();
   if (width <= 0 || height <= 0) return;
-  canvas_text_context_ready();
+  canvas_text_ready();
   m_coverage.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   canvas_text_coverage(text.c_str(), CssFont(font).c_str(), width, height, m_coverage.data());
   const uint32_t cellPixel = PixelOf(cellColor);

@@ -14,8 +14,8 @@
 // - screen (stage_screen.h): the stage's size in device pixels as the one monitor; a new size reaches
 //   every window as OnDisplayChange, and a top-level window is resized to it
 // - message boxes (page_message_boxes.h): told to the page, closed at once
-// - profile (memory_profile.h): held in memory for the run; files: the headless backend's
-//   MemoryFileOpener over the designs the page handed in
+// - profile (memory_profile.h): held in memory for the run; files: none here (the program holds
+//   the designs the page hands in with the headless backend's MemoryFileOpener)
 // - full screen of a top-level window, the pointer's hiding and the title through the page
 //
 // Does not implement / does differently from Windows:

@@ -2,12 +2,12 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/saver_options.h"
 #include "backends/web/page_calls.h"
-#include "saver/saver_settings.h"
 #include "saver/saver_wnd.h"
 
 namespace {
@@ -26,6 +26,7 @@ class StageSaverWnd : public mirabo::CSaverWnd {
   mirabo::CSaverWnd*& m_current;
 };
 
+// The page's options, one a line.
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -46,7 +47,8 @@ StageSaver::StageSaver() {
 
 void StageSaver::AddDesign(const std::string& name, std::vector<uint8_t> bytes) {
   m_files.Add(name, std::move(bytes));
-  m_designs.push_back(name);
+  // A name given again keeps its place with the new bytes.
+  if (std::find(m_designs.begin(), m_designs.end(), name) == m_designs.end()) m_designs.push_back(name);
 }
 
 bool StageSaver::Start(mirabo::ScreenSize stage, int logPixels, const std::string& options, uint32_t seed) {

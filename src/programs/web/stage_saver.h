@@ -27,7 +27,8 @@ class StageSaver {
  public:
   StageSaver();
 
-  // A bundled design, in the order of the saver's default list.
+  // A bundled design, in the order of the saver's default list; a name
+  // given again takes the new bytes.
   void AddDesign(const std::string& name, std::vector<uint8_t> bytes);
   // At the stage's size and resolution (dpi). `options`: the settings as
   // mirabokun's options, one a line ("--thickness=1"); others are ignored.

@@ -175,6 +175,10 @@
     });
     stage.addEventListener("pointerup", (event) => module._mirabo_button(event.button, 0, ...stagePlace(event)));
     stage.addEventListener("wheel", () => module._mirabo_wheel(), {passive: true});
+    // The right button ends full screen, with no menu after it.
+    stage.addEventListener("contextmenu", (event) => {
+      if (miraboPage.fullScreen) event.preventDefault();
+    });
     document.addEventListener("pointermove", wake);
     document.addEventListener("pointerdown", wake);
     window.addEventListener("resize", () => module._mirabo_resize(...stageSize()));
