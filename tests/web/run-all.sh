@@ -1,7 +1,8 @@
 #!/bin/sh
-# Runs the browser edition's tests (saver_page_tests.js) in Debian's Chromium
-# and prints one PASS or FAIL line a check, then "N passed, N failed"; exits
-# 1 when a check fails.
+# Runs the browser edition's tests (saver_page_tests.js, then the page's own
+# parts: page_features_tests.js) in Debian's Chromium and prints one PASS or
+# FAIL line a check, then "N passed, N failed" for each file; exits 1 when a
+# check fails.
 #
 # usage: tests/web/run-all.sh WEB_BUILD LINUX_BUILD
 #   WEB_BUILD: the web preset's build folder (build/web), whose site/ is served
@@ -21,4 +22,8 @@ if [ ! -f "$here/node_modules/playwright-core/package.json" ]; then
   echo "the browser tests' node packages are missing: scripts/install-deps.sh installs them" >&2
   exit 2
 fi
-exec node "$here/saver_page_tests.js" "$site" "$vxf" "$(cd "$work" && pwd)"
+work=$(cd "$work" && pwd)
+status=0
+node "$here/saver_page_tests.js" "$site" "$vxf" "$work" || status=1
+node "$here/page_features_tests.js" "$site" "$work" || status=1
+exit $status

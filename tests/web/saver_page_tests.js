@@ -184,7 +184,7 @@ const kComparisons = [
     ini: {},
     seed: 3,
     ticks: 300,
-    message: /--thickness takes 1\|2\|3; got 7/,
+    message: /^thickness=7 is refused: thickness takes 1\|2\|3; the default, 2, is used$/,
   },
 ];
 
@@ -221,7 +221,7 @@ async function checkAgainstNative(browser, address) {
     const caption = sameCaption(web, native);
     tally.check(`${comparison.name}: the caption is black letters where the native saver's are`, caption.ok, caption.seen);
     if (comparison.message) {
-      const said = await page.evaluate(() => window.miraboPage.messages);
+      const said = await page.$$eval("#settings-refused li", (items) => items.map((item) => item.textContent));
       tally.check(`${comparison.name}: the page says so`, said.some((line) => comparison.message.test(line)),
         JSON.stringify(said));
     }

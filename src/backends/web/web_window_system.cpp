@@ -105,6 +105,16 @@ void WebWindowSystem::KeyDown(bool altHeld, uint32_t character) {
   Round();
 }
 
+void WebWindowSystem::NavigationKeyDown(NavigationKey key) {
+  if (Native* native = Shown()) {
+    const uint64_t number = native->m_number;
+    CallHandler(native->m_window, &Window::OnKeyDown);
+    native = Shown();
+    if (native != nullptr && native->m_number == number) CallHandler(native->m_window, &Window::OnNavigationKey, key);
+  }
+  Round();
+}
+
 // As Windows does: the cursor is set (over a popup hidden, unless the window
 // sets it), then the move is reported.
 void WebWindowSystem::PointerMoved(int x, int y) {

@@ -56,11 +56,16 @@ class WebWindowSystem : public WindowSystem, private SchedulerHost {
   // The page's input, for the window the stage shows, each followed by a
   // round. Places are in the stage's device pixels.
   void KeyDown(bool altHeld, uint32_t character);
+  // One of the keys NavigationKey names: OnKeyDown, then OnNavigationKey.
+  void NavigationKeyDown(NavigationKey key);
   void PointerMoved(int x, int y);
   // `button`: 0 left, 1 middle, 2 right, as the page numbers them.
   void ButtonPressed(int button, int x, int y);
   void ButtonReleased(int button, int x, int y);
   void WheelTurned();
+  // A round, after the program changed a window for the page outside its
+  // input (a seek from a slider of the page), so that the stage shows it.
+  void RunRound() { Round(); }
   // The stage has its new size (StageScreen::SetSize): every window hears of it.
   void DisplayChanged();
 

@@ -53,6 +53,9 @@ void StageSaver::AddDesign(const std::string& name, std::vector<uint8_t> bytes) 
 
 bool StageSaver::Start(mirabo::ScreenSize stage, int logPixels, const std::string& options, uint32_t seed) {
   m_started = false;
+  m_lent = nullptr;
+  m_options = options;
+  m_seed = seed;
   m_windows.DestroyAllWindows();
   m_screen.SetSize(stage);
   m_screen.SetLogPixels(logPixels);
@@ -74,10 +77,27 @@ bool StageSaver::Start(mirabo::ScreenSize stage, int logPixels, const std::strin
   return accepted;
 }
 
+void StageSaver::PlayDesigns(mirabo::FileOpener& files, std::vector<std::string> designs) {
+  m_chosenFiles = &files;
+  m_chosen = std::move(designs);
+  if (m_started || m_lent) Start(m_screen.Size(), m_screen.LogPixels(), m_options, m_seed);
+}
+
+mirabo::PlatformServices StageSaver::Services() {
+  return {m_profile, DesignFiles(), m_screen,        m_random, m_messages,
+          m_windows, DesignsInPlay(), mirabo::MessageLanguage::kEnglish};
+}
+
+std::string StageSaver::DesignPlaying() const { return m_saver ? m_saver->DesignPath() : std::string(); }
+
+void StageSaver::LendStage(std::function<bool()> lent) {
+  m_started = false;
+  m_windows.DestroyAllWindows();
+  m_lent = std::move(lent);
+}
+
 void StageSaver::MakeSaver() {
-  const mirabo::PlatformServices services{m_profile,  m_files,  m_screen, m_random,
-                                          m_messages, m_windows, m_designs, mirabo::MessageLanguage::kEnglish};
-  auto* saver = new StageSaverWnd(services, m_saver);
+  auto* saver = new StageSaverWnd(Services(), m_saver);
   m_saver = saver;
   if (!saver->CreateFullScreen()) {
     m_saver = nullptr;
@@ -87,7 +107,7 @@ void StageSaver::MakeSaver() {
 
 void StageSaver::Resize(mirabo::ScreenSize stage) {
   const mirabo::ScreenSize now = m_screen.Size();
-  if (!m_started || (stage.width == now.width && stage.height == now.height)) return;
+  if ((!m_started && !m_lent) || (stage.width == now.width && stage.height == now.height)) return;
   m_screen.SetSize(stage);
   // The saver ends as on a monitor change, and starts again at the new size.
   m_resizing = true;
@@ -96,6 +116,12 @@ void StageSaver::Resize(mirabo::ScreenSize stage) {
 }
 
 void StageSaver::AfterRound() {
+  if (m_lent && !m_lent()) {
+    m_lent = nullptr;
+    m_started = true;
+    MakeSaver();
+    return;
+  }
   if (!m_started) return;
   if (m_saver == nullptr) {
     // Ended by the input of full screen: full screen ends with it.
@@ -106,20 +132,22 @@ void StageSaver::AfterRound() {
   if (m_firstStitchTime == 0 && m_saver->Progress().nextPoint > 0) m_firstStitchTime = emscripten_get_now();
 }
 
+// A window the stage is lent to takes the pointer in the page too (the
+// player's timeline); its keys come through its own calls of the page.
 void StageSaver::KeyDown(bool altHeld, uint32_t character) {
-  if (m_fullScreen) m_windows.KeyDown(altHeld, character);
+  if (m_fullScreen && !m_lent) m_windows.KeyDown(altHeld, character);
 }
 
 void StageSaver::PointerMoved(int x, int y) {
-  if (m_fullScreen) m_windows.PointerMoved(x, y);
+  if (m_fullScreen || m_lent) m_windows.PointerMoved(x, y);
 }
 
 void StageSaver::ButtonPressed(int button, int x, int y) {
-  if (m_fullScreen) m_windows.ButtonPressed(button, x, y);
+  if (m_fullScreen || m_lent) m_windows.ButtonPressed(button, x, y);
 }
 
 void StageSaver::ButtonReleased(int button, int x, int y) {
-  if (m_fullScreen) m_windows.ButtonReleased(button, x, y);
+  if (m_fullScreen || m_lent) m_windows.ButtonReleased(button, x, y);
 }
 
 void StageSaver::WheelTurned() {

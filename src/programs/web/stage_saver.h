@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "backends/web/page_message_boxes.h"
 #include "backends/web/stage_screen.h"
 #include "backends/web/web_window_system.h"
+#include "platform/platform_services.h"
 #include "platform/random_generator.h"
 
 namespace mirabo {
@@ -36,6 +38,22 @@ class StageSaver {
   void Resize(mirabo::ScreenSize stage);
   void SetFullScreen(bool fullScreen) { m_fullScreen = fullScreen; }
 
+  // The designs the page chose, in place of the bundled ones, read from
+  // `files` (which must outlive the stage); the saver starts again on them
+  // with this run's settings and seed.
+  void PlayDesigns(mirabo::FileOpener& files, std::vector<std::string> designs);
+  // The designs in play, and where they are read from.
+  const std::vector<std::string>& DesignsInPlay() const { return m_chosenFiles ? m_chosen : m_designs; }
+  mirabo::FileOpener& DesignFiles() { return m_chosenFiles ? *m_chosenFiles : m_files; }
+  // The path of the design the saver started last; empty without a saver.
+  std::string DesignPlaying() const;
+  // What a window on the stage is handed: this run's settings, the designs in play.
+  mirabo::PlatformServices Services();
+  // The stage lent to another window (the player): the saver ends, and is
+  // made again after the first round in which `lent` says false. A new
+  // start takes the stage back at once.
+  void LendStage(std::function<bool()> lent);
+
   // The page's input; only in full screen does it reach the saver.
   void KeyDown(bool altHeld, uint32_t character);
   void PointerMoved(int x, int y);
@@ -56,6 +74,11 @@ class StageSaver {
   mirabo::MemoryProfile m_profile;
   mirabo::MemoryFileOpener m_files;
   std::vector<std::string> m_designs;
+  mirabo::FileOpener* m_chosenFiles = nullptr;
+  std::vector<std::string> m_chosen;
+  std::function<bool()> m_lent;
+  std::string m_options;
+  uint32_t m_seed = 0;
   mirabo::StageScreen m_screen;
   mirabo::RandomGenerator m_random;
   mirabo::PageMessageBoxes m_messages;
@@ -68,3 +91,6 @@ class StageSaver {
   bool m_resizing = false;
   double m_firstStitchTime = 0;
 };
+
+// The one stage of the page.
+StageSaver& Stage();

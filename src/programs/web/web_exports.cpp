@@ -8,14 +8,10 @@
 
 #include "stage_saver.h"
 
-namespace {
-
 StageSaver& Stage() {
   static StageSaver stage;
   return stage;
 }
-
-}  // namespace
 
 extern "C" {
 

@@ -199,6 +199,10 @@
     miraboPage.module = module;
     for (const [name, bytes] of designs) addDesign(name, bytes);
     listen(module);
+    // The designs, thumbnails, player and settings (page_features.js); the
+    // settings panel leaves the address holding only values it accepts.
+    const features = await import("./page_features.js");
+    features.installPageFeatures(miraboPage);
     miraboPage.startFromAddress();
     miraboPage.ready = true;
   }
