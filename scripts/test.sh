@@ -52,8 +52,6 @@ step "native unit tests"
 unit_tests "unit tests" --preset linux -j "$jobs"
 
 step "the browser edition: the web build, then its page in Chromium"
-# A Node.js that is not Debian's finds Debian's modules (acorn) only here.
-export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 tests/web/run-all.sh build/web build/linux

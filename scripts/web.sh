@@ -5,8 +5,6 @@ set -eu
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-# A Node.js that is not Debian's finds Debian's modules (acorn) only here.
-export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc 2>/dev/null || echo 2)"
 
