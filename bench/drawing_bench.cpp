@@ -22,21 +22,15 @@
 #include "geometry/normalisation.h"
 #include "geometry/stitch_runs.h"
 #include "largest_design.h"
+#include "silent_sinks.h"
 #include "saver/stitch_wnd.h"
 
 namespace {
 
 using namespace mirabo;
 
-class NoTrace : public TraceSink {
- public:
-  void Record(const TraceEvent& /*event*/) override {}
-};
-
-class NoMessages : public MessageBoxes {
- public:
-  void ShowMessage(const std::string&, MessageIcon, std::function<void()>) override { std::abort(); }
-};
+using bench::NoMessages;
+using bench::NoTrace;
 
 // A full-screen saver window at 1920 x 1080 drawing into an image, with the
 // largest design read and prepared.

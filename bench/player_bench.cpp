@@ -23,21 +23,15 @@
 #include "backends/posix/ini_profile.h"
 #include "design/vxf_writer.h"
 #include "largest_design.h"
+#include "silent_sinks.h"
 #include "player/player_wnd.h"
 
 namespace {
 
 using namespace mirabo;
 
-class NoTrace : public TraceSink {
- public:
-  void Record(const TraceEvent& /*event*/) override {}
-};
-
-class NoMessages : public MessageBoxes {
- public:
-  void ShowMessage(const std::string&, MessageIcon, std::function<void()>) override { std::abort(); }
-};
+using bench::NoMessages;
+using bench::NoTrace;
 
 // 63,999 stitches crossing each other within a square, in three colours:
 // moves of up to 60 units, summing to 0 over 121 and 127 stitches.

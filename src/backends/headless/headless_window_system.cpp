@@ -1,13 +1,19 @@
 #include "backends/headless/headless_window_system.h"
+#include "scheduler/scheduled_native_window.h"
 
 #include <algorithm>
 
 namespace mirabo {
 
-class HeadlessWindowSystem::Native : public NativeWindow {
+class HeadlessWindowSystem::Native : public ScheduledNativeWindow {
  public:
   Native(HeadlessWindowSystem& system, Window& window, uint32_t style, const Rect& rect, int number)
-      : m_system(system), m_window(window), m_style(style), m_rect(rect), m_number(number) {}
+      : ScheduledNativeWindow(system.m_scheduler),
+        m_system(system),
+        m_window(window),
+        m_style(style),
+        m_rect(rect),
+        m_number(number) {}
 
   std::unique_ptr<DeviceContext> GetClientDC() override { return m_system.m_surface.OpenDC(); }
   Rect GetClientRect() override { return Rect{0, 0, m_rect.Width(), m_rect.Height()}; }
@@ -16,14 +22,8 @@ class HeadlessWindowSystem::Native : public NativeWindow {
     TraceEvent event;
     event.kind = TraceEvent::Kind::kClear;
     m_system.m_sink.Record(event);
-    m_system.m_scheduler.InvalidateAndErase(*this);
+    ScheduledNativeWindow::InvalidateAndErase();
   }
-  bool SetTimer(int id, int periodMs) override {
-    m_system.m_scheduler.SetTimer(*this, id, periodMs);
-    return true;
-  }
-  void KillTimer(int id) override { m_system.m_scheduler.KillTimer(*this, id); }
-  void PostClose() override { m_system.m_scheduler.PostClose(*this); }
   void SetTitle(const std::string& title) override { m_title = title; }
   void SetFullScreen(bool fullScreen) override {
     if (fullScreen == m_fullScreen) return;

@@ -75,7 +75,8 @@ const wl_surface_listener kSurfaceListener = {&NativeListeners::Enter, &NativeLi
 
 WaylandWindowSystem::Native::Native(WaylandWindowSystem& system, Window& window, Kind kind, const Rect& rect,
                                     std::optional<OutputPlace> output)
-    : m_system(system),
+    : ScheduledNativeWindow(system.m_scheduler),
+      m_system(system),
       m_window(window),
       m_kind(kind),
       m_output(output),
@@ -152,15 +153,6 @@ Rect WaylandWindowSystem::Native::GetMonitorRect() {
   }
   return m_system.m_display.GetMonitors().front();
 }
-
-bool WaylandWindowSystem::Native::SetTimer(int id, int periodMs) {
-  m_system.m_scheduler.SetTimer(*this, id, periodMs);
-  return true;
-}
-
-void WaylandWindowSystem::Native::KillTimer(int id) { m_system.m_scheduler.KillTimer(*this, id); }
-
-void WaylandWindowSystem::Native::PostClose() { m_system.m_scheduler.PostClose(*this); }
 
 void WaylandWindowSystem::Native::HideCursor() { m_system.m_seat.HidePointerOver(m_surface); }
 

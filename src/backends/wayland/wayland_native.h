@@ -11,6 +11,7 @@
 
 #include "backends/wayland/surface_buffers.h"
 #include "backends/wayland/wayland_window_system.h"
+#include "scheduler/scheduled_native_window.h"
 
 struct zwlr_layer_surface_v1;
 struct xdg_surface;
@@ -22,7 +23,7 @@ namespace mirabo {
 // One window's surface and its role: a layer surface (full screen or
 // background), or a toplevel (framed, or full screen where there is no layer
 // shell). Its size follows the compositor's configures.
-class WaylandWindowSystem::Native : public NativeWindow {
+class WaylandWindowSystem::Native : public ScheduledNativeWindow {
  public:
   enum class Kind { kFullScreen, kBackground, kTopLevel };
 
@@ -40,9 +41,6 @@ class WaylandWindowSystem::Native : public NativeWindow {
   Rect GetClientRect() override { return Rect{0, 0, m_buffers.Width(), m_buffers.Height()}; }
   Rect GetMonitorRect() override;
   void InvalidateAndErase() override { m_eraseWanted = true; }
-  bool SetTimer(int id, int periodMs) override;
-  void KillTimer(int id) override;
-  void PostClose() override;
   void HideCursor() override;
   void PostQuit() override { m_system.m_quit = true; }
   void SetTitle(const std::string& title) override;

@@ -7,25 +7,24 @@
 
 #include "backends/web/page_calls.h"
 #include "backends/web/stage_buffer.h"
+#include "scheduler/scheduled_native_window.h"
 
 namespace mirabo {
 
-class WebWindowSystem::Native : public NativeWindow {
+class WebWindowSystem::Native : public ScheduledNativeWindow {
  public:
   Native(WebWindowSystem& system, Window& window, uint32_t style, const Rect& rect, uint64_t number)
-      : m_system(system), m_window(window), m_style(style), m_rect(rect), m_number(number),
+      : ScheduledNativeWindow(system.m_scheduler),
+        m_system(system),
+        m_window(window),
+        m_style(style),
+        m_rect(rect),
+        m_number(number),
         m_buffer(rect.Width(), rect.Height(), system.m_text, system.m_screen.LogPixels()) {}
 
   std::unique_ptr<DeviceContext> GetClientDC() override { return m_buffer.OpenDC(); }
   Rect GetClientRect() override { return Rect{0, 0, m_rect.Width(), m_rect.Height()}; }
   Rect GetMonitorRect() override { return ScreenOfArea(m_system.m_screen.GetMonitors(), m_rect); }
-  void InvalidateAndErase() override { m_system.m_scheduler.InvalidateAndErase(*this); }
-  bool SetTimer(int id, int periodMs) override {
-    m_system.m_scheduler.SetTimer(*this, id, periodMs);
-    return true;
-  }
-  void KillTimer(int id) override { m_system.m_scheduler.KillTimer(*this, id); }
-  void PostClose() override { m_system.m_scheduler.PostClose(*this); }
   void HideCursor() override { PageHideCursor(true); }
   void SetTitle(const std::string& title) override { PageSetTitle(title); }
   void SetFullScreen(bool fullScreen) override {

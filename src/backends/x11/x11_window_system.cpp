@@ -20,6 +20,7 @@
 #include "backends/x11/x11_top_level.h"
 #include "backends/x11/x11_pixel_target.h"
 #include "backends/x11/x11_window_id.h"
+#include "scheduler/scheduled_native_window.h"
 
 namespace mirabo {
 
@@ -42,11 +43,12 @@ constexpr long kTopLevelEvents =
 
 }  // namespace
 
-class X11WindowSystem::Native : public NativeWindow {
+class X11WindowSystem::Native : public ScheduledNativeWindow {
  public:
   Native(X11WindowSystem& system, Window& window, ::Window id, bool fullScreen, bool topLevel, Visual* visual,
          int width, int height)
-      : m_system(system),
+      : ScheduledNativeWindow(system.m_scheduler),
+        m_system(system),
         m_window(window),
         m_id(id),
         m_fullScreen(fullScreen),
@@ -81,13 +83,6 @@ class X11WindowSystem::Native : public NativeWindow {
     XTranslateCoordinates(m_system.m_display, m_id, m_system.m_connection.Root(), 0, 0, &x, &y, &child);
     return ScreenOfArea(m_system.m_connection.GetMonitors(), Rect{x, y, x + m_width, y + m_height});
   }
-  void InvalidateAndErase() override { m_system.m_scheduler.InvalidateAndErase(*this); }
-  bool SetTimer(int id, int periodMs) override {
-    m_system.m_scheduler.SetTimer(*this, id, periodMs);
-    return true;
-  }
-  void KillTimer(int id) override { m_system.m_scheduler.KillTimer(*this, id); }
-  void PostClose() override { m_system.m_scheduler.PostClose(*this); }
   void HideCursor() override {
     if (m_cursorHidden) return;
     XDefineCursor(m_system.m_display, m_id, m_system.m_connection.InvisibleCursor());
