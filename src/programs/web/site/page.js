@@ -1,4 +1,5 @@
-"use strict";
+import { withText } from "./module_text.js";
+
 // The saver page: the module draws into its own memory and tells the page
 // what changed; the page shows it on the stage, hands the module the bundled
 // designs, the settings of the address (?thickness=1&tick=1&...&seed=5), the
@@ -23,7 +24,7 @@
     start(settings, seed) {
       const options = Object.entries(settings).map(([name, value]) => `--${name}=${value}`).join("\n");
       const [width, height] = stageSize();
-      return withString(options, (pointer) =>
+      return withText(miraboPage.module, options, (pointer) =>
         miraboPage.module._mirabo_start(width, height, Math.round(96 * (window.devicePixelRatio || 1)), pointer, seed >>> 0));
     },
     // (Re)starts the saver with the address's settings and seed.
@@ -90,26 +91,11 @@
     showMessage,
   };
 
-  // A string in the module's memory for the length of one call.
-  function withString(text, call) {
-    const module = miraboPage.module;
-    const bytes = new TextEncoder().encode(text);
-    const pointer = module._malloc(bytes.length + 1);
-    // Read after the allocation, which may have grown the memory.
-    module.HEAPU8.set(bytes, pointer);
-    module.HEAPU8[pointer + bytes.length] = 0;
-    try {
-      return call(pointer);
-    } finally {
-      module._free(pointer);
-    }
-  }
-
   function addDesign(name, bytes) {
     const module = miraboPage.module;
     const pointer = module._malloc(Math.max(1, bytes.length));
     module.HEAPU8.set(bytes, pointer);
-    withString(name, (namePointer) => module._mirabo_add_design(namePointer, pointer, bytes.length));
+    withText(module, name, (namePointer) => module._mirabo_add_design(namePointer, pointer, bytes.length));
     module._free(pointer);
   }
 
