@@ -7,7 +7,6 @@
 #include "app/check_design_files.h"
 #include "app/player_start.h"
 #include "app/viewer_start.h"
-#include "saver/saver_settings.h"
 #include "saver/notice_wnd.h"
 #include "saver/saver_wnd.h"
 
@@ -36,8 +35,7 @@ bool CSaverApp::InitInstance(const SaverRequest& request) {
       return StartViewer(m_services, request.viewerWidth, request.viewerHeight,
                          [ranOut = m_designsRanOut] { *ranOut = true; });
     case SaverMode::kPlayer:
-      return StartPlayer(m_services, request.playFiles.empty() ? DesignList() : request.playFiles,
-                         request.viewerWidth, request.viewerHeight,
+      return StartPlayer(m_services, request.playFiles, request.viewerWidth, request.viewerHeight,
                          m_unusable.reportUnreadableDesign, [ranOut = m_designsRanOut] { *ranOut = true; });
     case SaverMode::kBackground:
       return StartBackground();
@@ -47,15 +45,6 @@ bool CSaverApp::InitInstance(const SaverRequest& request) {
       return false;
   }
   return false;
-}
-
-std::vector<std::string> CSaverApp::DesignList() const {
-  const SaverSettings settings = ReadSaverSettings(m_services.profile, m_services.defaultDesigns);
-  std::vector<std::string> designs;
-  for (int i = 0; i < settings.fileCount; ++i) {
-    if (!settings.files[i].empty()) designs.push_back(settings.files[i]);
-  }
-  return designs;
 }
 
 bool CSaverApp::StartPreview(uintptr_t parent) {

@@ -38,9 +38,6 @@ class CSaverApp {
   bool StartPreview(uintptr_t parent);
   bool StartFullScreen();
   bool StartBackground();
-  // The settings' design list (else the platform's default list), empty
-  // entries left out: what the player plays when no file is named.
-  std::vector<std::string> DesignList() const;
   // The window object for a given window, or null when a box has said that
   // the designs are missing. `sayMissing`: false for the windows after the
   // first of one start, whose missing designs the first has said.
