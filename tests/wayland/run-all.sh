@@ -18,22 +18,12 @@ if (($# < 1)) || [[ ! -d $1 ]]; then
   echo "usage: $0 BUILD_DIR [TEST_NAME...]" >&2
   exit 2
 fi
-for tool in sway swaymsg setpriv grim wtype wayland-info identify convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh lists what these tests need)" >&2
-    exit 77
-  fi
-done
+source "$WAYLAND_TESTS_DIR/../wine/lib/test_selection.sh"
+require_tools sway swaymsg setpriv grim wtype wayland-info identify convert
 build=$(realpath "$1")
 shift
 limit=${MIRABO_WAYLAND_TEST_TIMEOUT:-120}
-
-tests=()
-if (($# > 0)); then
-  for name in "$@"; do tests+=("$WAYLAND_TESTS_DIR/${name%.sh}.sh"); done
-else
-  tests=("$WAYLAND_TESTS_DIR"/test_*.sh)
-fi
+select_tests "$WAYLAND_TESTS_DIR" "$@"
 
 RUNNER_LOGS="$MIRABO_WAYLAND_WORK/logs"
 RUNNER_LIMIT=$limit

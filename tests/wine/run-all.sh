@@ -19,25 +19,12 @@ if (($# < 1)) || [[ ! -f $1 ]]; then
   echo "usage: $0 PATH/TO/MiraboKun.scr [TEST_NAME...]" >&2
   exit 2
 fi
-# 77: skipped, for ctest's SKIP_RETURN_CODE, on a machine without the tools.
-for tool in wine wineboot wineserver Xvfb openbox wmctrl xdotool import convert flock iconv; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh lists what these tests need)" >&2
-    exit 77
-  fi
-done
+source "$WINE_TESTS_DIR/lib/test_selection.sh"
+require_tools wine wineboot wineserver Xvfb openbox wmctrl xdotool import convert flock iconv
 program=$(realpath "$1")
 shift
 limit=${MIRABO_WINE_TEST_TIMEOUT:-240}
-
-tests=()
-if (($# > 0)); then
-  for name in "$@"; do
-    tests+=("$WINE_TESTS_DIR/${name%.sh}.sh")
-  done
-else
-  tests=("$WINE_TESTS_DIR"/test_*.sh)
-fi
+select_tests "$WINE_TESTS_DIR" "$@"
 
 run_started=$(now_us)
 echo "making the template Wine prefix..."

@@ -17,22 +17,12 @@ if (($# < 1)) || [[ ! -d $1 ]]; then
   echo "usage: $0 BUILD_DIR [TEST_NAME...]" >&2
   exit 2
 fi
-for tool in Xvfb xdotool xwininfo import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh lists what these tests need)" >&2
-    exit 77
-  fi
-done
+source "$X11_TESTS_DIR/../wine/lib/test_selection.sh"
+require_tools Xvfb xdotool xwininfo import convert
 build=$(realpath "$1")
 shift
 limit=${MIRABO_X11_TEST_TIMEOUT:-120}
-
-tests=()
-if (($# > 0)); then
-  for name in "$@"; do tests+=("$X11_TESTS_DIR/${name%.sh}.sh"); done
-else
-  tests=("$X11_TESTS_DIR"/test_*.sh)
-fi
+select_tests "$X11_TESTS_DIR" "$@"
 
 # MIRABO_X11_SKIP: names of tests to leave out of this run, separated by spaces.
 for skipped in ${MIRABO_X11_SKIP:-}; do
