@@ -106,12 +106,7 @@ installed_design_paths() {
 
 # nothing_left: none of the package's files, folders, shortcut or entries remain.
 nothing_left() {
-  local installed original
-  while IFS=$'\t' read -r installed original; do
-    check "$installed is removed" test ! -e "$installed"
-  done < <(installed_files)
-  check "the Harrowby folder is removed" test ! -e "$VENDOR_DIR"
-  check "the shortcut is removed (left: $(shortcuts))" test -z "$(shortcuts)"
+  installed_files_removed
   check "no uninstall entry is left (left: $(entries | paste -sd' '))" test -z "$(entries)"
   check "the product's cached icon is removed" test ! -e "$DRIVE_C/windows/Installer/$PRODUCT_CODE"
 }

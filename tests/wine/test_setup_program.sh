@@ -90,12 +90,7 @@ uninstall_quietly() {
 }
 
 nothing_left() {
-  local installed original
-  while IFS=$'\t' read -r installed original; do
-    check "$installed is removed" test ! -e "$installed"
-  done < <(installed_files)
-  check "the Harrowby folder is removed" test ! -e "$VENDOR_DIR"
-  check "the shortcut is removed (left: $(shortcuts))" test -z "$(shortcuts)"
+  installed_files_removed
   check "the uninstall entry is removed" no_uninstall_entry
 }
 

@@ -33,6 +33,17 @@ shortcuts() {
   find "$DRIVE_C" -name 'MiraboKun Settings.lnk'
 }
 
+# installed_files_removed: checks that no installed file, the vendor's folder or the
+# shortcut is left.
+installed_files_removed() {
+  local installed original
+  while IFS=$'\t' read -r installed original; do
+    check "$installed is removed" test ! -e "$installed"
+  done < <(installed_files)
+  check "the Harrowby folder is removed" test ! -e "$VENDOR_DIR"
+  check "the shortcut is removed (left: $(shortcuts))" test -z "$(shortcuts)"
+}
+
 current_saver() {
   registry_query "$DESKTOP_KEY" SCRNSAVE.EXE
 }
