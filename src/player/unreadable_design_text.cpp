@@ -5,8 +5,7 @@
 namespace mirabo {
 
 std::string UnreadableDesignText(const std::string& path, VxfReadStatus status, MessageLanguage language) {
-  const char* heading = status == VxfReadStatus::kCannotOpen ? MissingFileHeading(language) : kNotADesignFileHeading;
-  return heading + path + "\n\n" + DescribeVxfReadStatus(status);
+  return UnreadableDesignHeading(status, language) + path + "\n\n" + DescribeVxfReadStatus(status);
 }
 
 }  // namespace mirabo

@@ -145,8 +145,7 @@ void CStitchWnd::ReportUnreadableDesign() {
     m_reportUnreadable(m_szFileName, m_readStatus);
     return;
   }
-  const char* heading = m_readStatus == VxfReadStatus::kCannotOpen ? MissingFileHeading(m_services.language)
-                                                                    : kNotADesignFileHeading;
+  const char* heading = UnreadableDesignHeading(m_readStatus, m_services.language);
   // The box may be closed after the window has gone (the platform's loop
   // serves it on its own): then the flag has gone too, and nothing is left to
   // clear.

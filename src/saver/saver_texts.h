@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/vxf_reader.h"
 #include "platform/colorref.h"
 #include "platform/message_language.h"
 #include "resource_ids.h"
@@ -27,6 +28,12 @@ inline constexpr const char* kNotADesignFileHeading = "Not a design file.\n\n";
 // or its English words.
 inline const char* MissingFileHeading(MessageLanguage language) {
   return language == MessageLanguage::kEnglish ? kFileNotFoundHeading : kMissingFileHeading;
+}
+
+// Heads a box naming a design the reader refused: one that is not there, or
+// one that is not a design.
+inline const char* UnreadableDesignHeading(VxfReadStatus status, MessageLanguage language) {
+  return status == VxfReadStatus::kCannotOpen ? MissingFileHeading(language) : kNotADesignFileHeading;
 }
 
 }  // namespace mirabo
