@@ -19,8 +19,4 @@ class UnreadableDesignLines {
   std::set<std::string> m_reported;
 };
 
-// The line for one design, in English, its name escaped: what the reader's
-// status says of it.
-std::string UnreadableDesignLine(const std::string& path, VxfReadStatus status);
-
 }  // namespace mirabo

@@ -1,5 +1,6 @@
 #include "page_designs.h"
 
+#include "app/design_refusal_lines.h"
 #include "backends/headless/memory_input_file.h"
 #include "design/point_buffer.h"
 #include "design/vxf_reader.h"
@@ -15,12 +16,6 @@ std::string GroupedNumber(uint64_t value) {
   return digits;
 }
 
-// The words of the Linux programs for a refused design, without their
-// escaping: the page shows a name as text, never as markup.
-std::string RefusedLine(const std::string& name, const std::string& reason) {
-  return "not a design file: " + name + " (" + reason + ")";
-}
-
 }  // namespace
 
 void PageDesigns::Clear() {
@@ -30,7 +25,7 @@ void PageDesigns::Clear() {
 
 std::string PageDesigns::RefusalBeforeReading(const std::string& name, uint64_t size) const {
   if (size > kLargestDesignBytes) {
-    return RefusedLine(name, GroupedNumber(size) + " bytes, more than the " + GroupedNumber(kLargestDesignBytes) +
+    return NotADesignFileLine(name, GroupedNumber(size) + " bytes, more than the " + GroupedNumber(kLargestDesignBytes) +
                                  " a design may take");
   }
   if (m_paths.size() >= kMaxDesignFiles) {
@@ -39,16 +34,15 @@ std::string PageDesigns::RefusalBeforeReading(const std::string& name, uint64_t 
   return {};
 }
 
-std::string PageDesigns::UnopenableLine(const std::string& name) {
-  return "the design file cannot be opened: " + name;
-}
+// The Linux programs' words, the name not escaped: the page shows it as text, never as markup.
+std::string PageDesigns::UnopenableLine(const std::string& name) { return UnopenableDesignLine(name); }
 
 std::string PageDesigns::Offer(const std::string& name, std::vector<uint8_t> bytes) {
   if (std::string line = RefusalBeforeReading(name, bytes.size()); !line.empty()) return line;
   if (!m_checkPoints) m_checkPoints = MakePointBuffer();
   MemoryInputFile file(bytes.data(), bytes.size());
   const VxfReadStatus status = ReadVxf(file, m_checkPoints.get()).status;
-  if (status != VxfReadStatus::kOk) return RefusedLine(name, DescribeVxfReadStatus(status));
+  if (status != VxfReadStatus::kOk) return UnreadableDesignLine(name, status);
   const std::string path = UniquePath(name);
   m_paths.push_back(path);
   m_bytes[path] = std::move(bytes);
